@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds Huebix in Release (installing missing Debian packages first) and starts it.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+huebix_install_packages
+huebix_build Release
+exec "$HUEBIX_BUILD/bin/huebix" "$@"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace huebix {
+
+class HTMLHelp;
+class MessageBoxService;
+class ShellService;
+
+// Main help topic and the custom format's topic.
+inline const QString MainHelpTopic = QStringLiteral("huebix1.htm");
+inline const QString CustomFormatHelpTopic = QStringLiteral("huebix10.htm");
+
+// The program's web addresses, shown in the About box and opened through the shell.
+QString HomePageAddress();
+QString FeedbackMailAddress();
+
+// Full path of huebix.chm: beside the program first, then the installed data folder.
+QString HelpFilePath();
+
+// Shows a topic of huebix.chm; "Problem with HTML Help." when that cannot be done.
+void ShowHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic);
+
+// Opens a document or web address with the shell's default action; throws on failure.
+void OpenWithShell(ShellService& shell, const QString& target);
+// Starts a new mail to the address ("mailto:" + address); throws on failure.
+void SendMailWithShell(ShellService& shell, const QString& address);
+
+// The Visit Huebix Home Page command: "Problem with browser." on failure.
+void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner);
+
+} // namespace huebix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace huebix {
+
+enum class MessageIcon { Information, Exclamation, Question, Critical };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Modal message boxes. Texts use CR LF line breaks as the program builds them.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // Shows the box over owner (may be null) and returns the button pressed.
+    virtual MessageAnswer show(QWidget* owner, const QString& text, const QString& title,
+                               MessageIcon icon, MessageButtons buttons) = 0;
+};
+
+} // namespace huebix

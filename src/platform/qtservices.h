@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QPointer>
+
+namespace huebix {
+
+// Qt's message box; CR LF in texts shows as line breaks.
+class QtMessageBoxService final : public MessageBoxService {
+public:
+    MessageAnswer show(QWidget* owner, const QString& text, const QString& title,
+                       MessageIcon icon, MessageButtons buttons) override;
+};
+
+// The CLIPBOARD selection on X11, the system clipboard elsewhere.
+class QtClipboardService final : public ClipboardService {
+public:
+    void putText(const QString& text) override;
+};
+
+class QtEventLoopService final : public EventLoopService {
+public:
+    void yield() override;
+    void lockRedraw(QWidget* window) override;
+    void unlockRedraw() override;
+
+private:
+    QPointer<QWidget> m_locked;
+};
+
+class QtDisplayService final : public DisplayService {
+public:
+    std::optional<int> bitsPerPixel() override;
+    std::optional<QColor> pixelAt(QPointF globalPosition) override;
+};
+
+class QtFileDialogService final : public FileDialogService {
+public:
+    QString openFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
+    QString saveFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
+    QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
+};
+
+class QtShellService final : public ShellService {
+public:
+    bool openUrl(const QString& address) override;
+    bool openInTextEditor(const QString& path) override;
+};
+
+class QtWindowService final : public WindowService {
+public:
+    QList<QWidget*> loadedWindows() override;
+    void unload(QWidget* window) override;
+};
+
+} // namespace huebix

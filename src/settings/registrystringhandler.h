@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace huebix {
+
+// Root key handle values as the store's callers pass them.
+constexpr quint32 HKEY_CURRENT_USER_HIVE = 0x80000001u;
+
+// String values under a key of the per-user settings store (the registry on Windows,
+// the native QSettings store elsewhere). A key "Software\Org\App" is the store of
+// organisation Org and application App; any deeper parts are groups inside it.
+// Every failure reads as empty text or false.
+class RegistryStringHandler {
+public:
+    RegistryStringHandler() = default;
+    virtual ~RegistryStringHandler() = default;
+
+    // The stored text, or "" when the key or value is missing, is not a string, or fails.
+    virtual QString ReadString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName);
+    // True when the value was stored; creates the key when needed.
+    virtual bool WriteString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName,
+                             const QString& strMyData);
+    // True when the value was deleted.
+    virtual bool DeleteValue(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName);
+    // True when the key was deleted.
+    virtual bool DeleteKey(quint32 MyHive, const QString& strMyKey);
+
+    // The key path without leading and trailing backslashes.
+    static QString TrimKeyPath(const QString& keyPath);
+};
+
+} // namespace huebix
