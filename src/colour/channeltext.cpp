@@ -1,0 +1,99 @@
+#include "colour/channeltext.h"
+
+namespace huebix {
+
+namespace {
+
+// Removes U+0020 at both ends only; tabs and other blanks stay and make the text invalid.
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool IsDecimalDigit(QChar character)
+{
+    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+}
+
+bool IsUpperHexDigit(QChar character)
+{
+    return IsDecimalDigit(character)
+        || (character >= QLatin1Char('A') && character <= QLatin1Char('F'));
+}
+
+} // namespace
+
+qint32 ColourLong(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+qint32 ColourLong(const Rgb& colour)
+{
+    return ColourLong(colour.red, colour.green, colour.blue);
+}
+
+Rgb SplitColourLong(qint32 colour)
+{
+    return Rgb{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
+}
+
+const std::array<QString, 256>& HexPairs()
+{
+    static const std::array<QString, 256> pairs = [] {
+        std::array<QString, 256> texts;
+        for (int value = 0; value < 256; ++value)
+            texts[value] = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+        return texts;
+    }();
+    return pairs;
+}
+
+QString StripLeadingZeros(const QString& text)
+{
+    qsizetype zeros = 0;
+    while (text.size() - zeros >= 2 && text.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    return text.mid(zeros);
+}
+
+qint16 ParseDecimalChannel(const QString& text)
+{
+    const QString digits = StripLeadingZeros(TrimSpaces(text));
+    if (digits.isEmpty())
+        return -1;
+    int value = 0;
+    for (const QChar character : digits) {
+        if (!IsDecimalDigit(character))
+            return -1;
+        value = value * 10 + (character.unicode() - u'0');
+        // Leading zeros are gone, so once past 255 the value only grows: whether it would
+        // still fit 16 bits or not, the text is no channel. Stopping here also keeps any
+        // number of digits from overflowing.
+        if (value > 255)
+            return -1;
+    }
+    return static_cast<qint16>(value);
+}
+
+QString ParseHexChannel(const QString& text)
+{
+    const QString pair = TrimSpaces(text).toUpper();
+    if (pair.size() == 2 && IsUpperHexDigit(pair.at(0)) && IsUpperHexDigit(pair.at(1)))
+        return pair;
+    return QStringLiteral("-1");
+}
+
+QString ChannelText(int channel, bool hexMode)
+{
+    Q_ASSERT(channel >= 0 && channel <= 255);
+    return hexMode ? HexPairs()[channel] : QString::number(channel);
+}
+
+} // namespace huebix
