@@ -1,0 +1,43 @@
+#pragma once
+
+#include "colour/rgb.h"
+
+#include <QWidget>
+#include <array>
+
+namespace huebix {
+
+// The colour bar (lblColorBar): 256 cells of 3 x 20 pixels side by side, painted in one pass.
+class ColourBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int CellCount = 256;
+    static constexpr int CellWidth = 3;
+    static constexpr int CellHeight = 20;
+
+    explicit ColourBar(QWidget* parent = nullptr);
+
+    void setCells(const std::array<Rgb, CellCount>& cells);
+    Rgb cell(int index) const { return m_cells.at(static_cast<size_t>(index)); }
+    // The cell's rectangle in the bar's own coordinates.
+    static QRect cellRect(int index);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Emitted when a cell is clicked (pressed and released on the same cell) with the left button.
+    void cellClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    static int cellAt(int x);
+
+    std::array<Rgb, CellCount> m_cells{};
+    int m_pressedCell = -1;
+};
+
+} // namespace huebix

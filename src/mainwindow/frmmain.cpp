@@ -1,0 +1,320 @@
+// The main window's load, activation, closing and unexpected-error handling.
+#include "mainwindow/frmmain.h"
+
+#include "colour/channeltext.h"
+#include "colour/codeformats.h"
+#include "colour/referencetables.h"
+#include "help/htmlhelp.h"
+#include "mainwindow/colourbar.h"
+#include "mainwindow/coloursample.h"
+#include "mainwindow/unexpectederror.h"
+#include "mainwindow/valuebox.h"
+#include "settings/registrystringhandler.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+
+namespace huebix {
+
+FrmMain::FrmMain(PlatformServices services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setProperty("huebixForm", true);
+    setWindowTitle(QStringLiteral("Huebix"));
+    buildMenus();
+    buildToolbar();
+    buildControls();
+    connectControls();
+    runGuarded([this] { Form_Load(); });
+    // The layout is fixed: the window is not resized.
+    setFixedSize(sizeHint());
+}
+
+FrmMain::~FrmMain()
+{
+    if (!m_unloaded)
+        Form_Unload();
+}
+
+void FrmMain::connectControls()
+{
+    for (QScrollBar* bar : {hsbRed, hsbGreen, hsbBlue}) {
+        connect(bar, &QScrollBar::valueChanged, this, guarded([this](int) { scrollBarChanged(); }));
+        // The end of a drag counts as one more change, as the release does elsewhere.
+        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] { ClipboardTicks = 0; }));
+    }
+    connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
+        if (on)
+            optColor_Click(id);
+    }));
+    connect(optSetDec, &QRadioButton::toggled, this, guarded([this](bool on) {
+        if (on)
+            optSetDec_Click();
+    }));
+    connect(optSetHex, &QRadioButton::toggled, this, guarded([this](bool on) {
+        if (on)
+            optSetHex_Click();
+    }));
+    for (ValueBox* box : {txtSetRed, txtSetGreen, txtSetBlue}) {
+        connect(box, &QLineEdit::textChanged, this, guarded([this](const QString&) { valueBox_Change(); }));
+        connect(box, &ValueBox::enterPressed, this, guarded([this, box] { valueBox_KeyDownEnter(box); }));
+        connect(box, &ValueBox::gotFocus, this, guarded([box](bool byTab) {
+            if (byTab)
+                box->setSelection(0, static_cast<int>(box->text().size()));
+        }));
+    }
+    connect(cmdSetColor, &QPushButton::clicked, this, guarded([this](bool) { cmdSetColor_Click(); }));
+    connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { lblColorBar_Click(i); }));
+    for (int i = 0; i < MarkCount; ++i) {
+        NameBox* box = txtName[static_cast<size_t>(i)];
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString&) { txtName_Change(i); });
+        connect(box, &NameBox::clicked, this, guarded([this, i] { txtName_Click(i); }));
+        connect(box, &NameBox::doubleClicked, this, guarded([this, i] { txtName_DblClick(i); }));
+        connect(box, &NameBox::gotFocus, this, guarded([this, i](bool byTab) { txtName_GotFocus(i, byTab); }));
+        connect(box, &NameBox::lostFocus, this, guarded([this, i] { txtName_LostFocus(i); }));
+    }
+    connect(lstAutocopy, &QListWidget::currentRowChanged, this, guarded([this](int) { lstAutocopy_Click(); }));
+    connect(chkJSNamesOnly, &QCheckBox::toggled, this, guarded([this](bool) { chkJSNamesOnly_Click(); }));
+    connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
+    connect(tmrClip, &QTimer::timeout, this, guarded([this] { tmrClip_Timer(); }));
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
+}
+
+void FrmMain::Form_Load()
+{
+    CheckColourDepth();
+    ErrorHandlingArmed = true;
+    HelpViewer = std::make_unique<HTMLHelp>(m_services.help);
+    SettingsStore = std::make_unique<RegistryStringHandler>();
+    ClosingAfterError = false;
+    ErrorMessageShown = false;
+    SelectNameOnClick = true;
+    InitColourTables();
+    showLoadSettingsMessage(LoadSettings(m_settings, *SettingsStore, CopyJavaScriptNames));
+
+    lstAutocopy->addItems(FormatListTexts());
+
+    ResetColourMarks();
+    LockWindowRedraw();
+    ScrollEventsActive = false;
+    NameFlaggingActive = false;
+
+    // The start-up fill: the same steps as FillColourMarks, in the start-up order.
+    for (int i = MarkCount - 1; i >= 0; --i) {
+        const auto m = static_cast<size_t>(i);
+        picSample[m]->setBackColor(ColourLong(m_palette.LoadedColours[m]));
+        m_palette.SavedNames[m] = m_palette.LoadedNames[m];
+        txtName[m]->setText(m_palette.LoadedNames[m]);
+        m_palette.MarkColours[m] = m_palette.LoadedColours[m];
+        m_palette.SavedColours[m] = m_palette.LoadedColours[m];
+    }
+    const Rgb first = m_palette.MarkColours[0];
+    hsbRed->setValue(first.red);
+    hsbGreen->setValue(first.green);
+    hsbBlue->setValue(first.blue);
+    optColor[0]->setChecked(true);
+    m_palette.SelectedMark = 0;
+    UpdateColourDisplay(first.red, first.green, first.blue);
+    RefreshPropertyMarks();
+    for (int i = 0; i < MarkCount; ++i)
+        setNameBackground(i, 16777215);
+    setWindowTitle(QStringLiteral("Huebix - New palette"));
+
+    mnuEditPasteColor->setEnabled(false);
+    m_toolbarButtons[7]->setEnabled(false);
+    m_toolbarButtons[7]->setToolTip(QStringLiteral("Use the Copy button to enable"));
+    optSetDec->setChecked(true);
+    UnlockWindowRedraw();
+
+    picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
+    picSample[0]->setEnabled(true);
+    ScrollEventsActive = true;
+    NameFlaggingActive = true;
+    ClipboardTicks = 0;
+    tmrClip->start();
+}
+
+void FrmMain::showLoadSettingsMessage(bool restored)
+{
+    if (restored)
+        m_services.messages.show(this, UnusableSettingsMessage, QStringLiteral("Huebix"),
+                                 MessageIcon::Information, MessageButtons::Ok);
+}
+
+void FrmMain::CheckColourDepth()
+{
+    const std::optional<int> depth = m_services.display.bitsPerPixel();
+    if (!depth || *depth >= 24)
+        return;
+    m_services.messages.show(nullptr,
+                             QStringLiteral("The color depth of your monitor has a low value.\r\n\r\n"
+                                            "Huebix will look better if you select a higher value in the Control Panel in Windows."),
+                             QStringLiteral("Huebix"), MessageIcon::Information, MessageButtons::Ok);
+}
+
+void FrmMain::LockWindowRedraw()
+{
+    m_services.events.lockRedraw(this);
+}
+
+void FrmMain::UnlockWindowRedraw()
+{
+    m_services.events.unlockRedraw();
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first showing is the first activation, even where the window system
+    // does not hand the focus over (no window manager, focus-stealing prevention).
+    if (!m_firstActivationDone) {
+        m_firstActivationDone = true;
+        m_lastActiveForm = this;
+        runGuarded([this] { Form_Activate(); });
+    }
+}
+
+void FrmMain::onFocusWindowChanged(QWindow* window)
+{
+    if (!window || m_unloaded)
+        return; // another program took the focus: not a move between our windows
+    QWidget* form = nullptr;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops) {
+        if (w->windowHandle() == window) {
+            form = w;
+            break;
+        }
+    }
+    if (!form || !form->property("huebixForm").toBool())
+        return; // message boxes, file dialogs and the help viewer are not the program's forms
+    QWidget* previous = m_lastActiveForm;
+    m_lastActiveForm = form;
+    if (form == previous || !m_firstActivationDone)
+        return;
+    if (previous == this)
+        Form_Deactivate();
+    else if (form == this)
+        Form_Activate();
+}
+
+void FrmMain::Form_Activate()
+{
+    if (!CopyJavaScriptNames)
+        lstAutocopy->setCurrentRow(m_settings.CurrentFormatIndex);
+    CopyColourCode(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
+}
+
+void FrmMain::Form_Deactivate()
+{
+    if (!CopyJavaScriptNames)
+        m_settings.CurrentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
+}
+
+void FrmMain::tbrTools_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFileNew_Click(); break;
+    case 2: mnuFileOpen_Click(); break;
+    case 3: mnuFileOpenInNotepad_Click(); break;
+    case 4: mnuFileSave_Click(); break;
+    case 6: mnuEditCopyColor_Click(); break;
+    case 7: mnuEditPasteColor_Click(); break;
+    case 8: mnuEditFind_Click(); break;
+    case 10: mnuToolsCustomFormat_Click(); break;
+    case 11: mnuToolsOptions_Click(); break;
+    case 13: mnuHelpHelp_Click(); break;
+    case 14: mnuHelpColorProperties_Click(); break;
+    default: break; // separators
+    }
+}
+
+void FrmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    runGuarded([&] { Form_QueryUnload(cancel); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void FrmMain::Form_QueryUnload(bool& cancel)
+{
+    if (ClosingAfterError)
+        return;
+    if (IsPaletteChanged() && m_settings.PromptToSave == 1) {
+        const MessageAnswer answer = m_services.messages.show(
+            this, QStringLiteral("The palette has been changed. Do you want to save it?"),
+            QStringLiteral("Huebix"), MessageIcon::Question, MessageButtons::YesNoCancel);
+        if (answer == MessageAnswer::Cancel) {
+            cancel = true;
+            return;
+        }
+        if (answer == MessageAnswer::Yes)
+            mnuFileSave_Click();
+    }
+    const auto windows = m_services.windows.loadedWindows();
+    for (QWidget* w : windows) {
+        if (w != this && w->objectName() != QLatin1String("frmMain"))
+            m_services.windows.unload(w);
+    }
+    SettingsStore.reset();
+}
+
+void FrmMain::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    tmrClip->stop();
+    if (HelpViewer)
+        HelpViewer->HelpClose();
+    HelpViewer.reset();
+    SettingsStore.reset();
+}
+
+void FrmMain::HandleUnexpectedError()
+{
+    if (!ErrorHandlingArmed)
+        return;
+    ClosingAfterError = true;
+    if (!ErrorMessageShown) {
+        // Set before showing: an error while the box is open must not show a second one.
+        ErrorMessageShown = true;
+        m_services.messages.show(nullptr,
+                                 QStringLiteral("Huebix encountered an unexpected error and must close."),
+                                 QStringLiteral("Huebix"), MessageIcon::Critical, MessageButtons::Ok);
+    }
+    ErrorMessageShown = true;
+    tmrClip->stop();
+    const auto windows = m_services.windows.loadedWindows();
+    for (QWidget* w : windows) {
+        if (w != this)
+            m_services.windows.unload(w);
+    }
+    m_services.windows.unload(this);
+}
+
+} // namespace huebix

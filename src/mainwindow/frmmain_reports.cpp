@@ -1,0 +1,81 @@
+// Colour Properties and Find JavaScript Names.
+#include "mainwindow/frmmain.h"
+
+#include "colour/referencetables.h"
+#include "mainwindow/coloursample.h"
+#include "mainwindow/valuebox.h"
+
+namespace huebix {
+
+namespace {
+const QString LineBreak2 = QStringLiteral("\r\n\r\n");
+} // namespace
+
+void FrmMain::mnuHelpColorProperties_Click()
+{
+    const auto s = static_cast<size_t>(m_palette.SelectedMark);
+    const qint32 c = picSample[s]->backColor();
+
+    const QString websafe = IsWebsafeColour(c) ? QStringLiteral("The selected colour is a websafe colour.")
+                                               : QStringLiteral("The selected colour is not a websafe colour.");
+    const int k = FindJavaScriptColour(c);
+    QString name;
+    QString javaScript;
+    if (k == -1) {
+        javaScript = QStringLiteral("The selected colour is not a JavaScript colour.");
+    } else {
+        name = colourTables().JavaScriptNames[static_cast<size_t>(k)];
+        QString shown = name;
+        if (name == QLatin1String("aqua") || name == QLatin1String("cyan")) {
+            name = QStringLiteral("cyan");
+            shown = QStringLiteral("cyan (also known as aqua)");
+        } else if (name == QLatin1String("fuchsia") || name == QLatin1String("magenta")) {
+            name = QStringLiteral("magenta");
+            shown = QStringLiteral("magenta (also known as fuchsia)");
+        }
+        javaScript = QStringLiteral("The selected colour is a JavaScript colour.") + LineBreak2
+                   + QStringLiteral("In JavaScript, the name of the selected colour is ") + shown
+                   + QStringLiteral(".");
+    }
+    const QString failsafe = IsFailsafeColour(c)
+                               ? QStringLiteral("The selected colour will look good in failsafe mode.")
+                               : QStringLiteral("The selected colour will not look good in failsafe mode.");
+    QString report = websafe + LineBreak2 + failsafe + LineBreak2 + javaScript;
+
+    const QString title = QStringLiteral("Colour Properties");
+    if (k != -1 && name != txtName[s]->text()) {
+        report += LineBreak2 + QStringLiteral("Do you want to change the name of the selected colour to ") + name
+                + QStringLiteral("?");
+        const MessageAnswer answer =
+            m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
+        if (answer == MessageAnswer::Yes) {
+            txtName[s]->setText(name);
+            txtName[s]->setCursorPosition(static_cast<int>(name.size()));
+        }
+        return;
+    }
+    m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::Ok);
+}
+
+void FrmMain::mnuEditFind_Click()
+{
+    FindWritingNames = true;
+    for (int i = 0; i < MarkCount; ++i) {
+        const auto m = static_cast<size_t>(i);
+        const int k = FindJavaScriptColour(picSample[m]->backColor());
+        if (k != -1) {
+            const QString name = PreferredJavaScriptName(k);
+            if (txtName[m]->text() != name) {
+                txtName[m]->setText(name);
+                txtName[m]->setCursorPosition(static_cast<int>(name.size()));
+            }
+        } else {
+            txtName[m]->setText(NotJavaScriptColour);
+        }
+    }
+    FindWritingNames = false;
+    for (int i = 0; i < MarkCount; ++i)
+        setNameBackground(i, 16777215);
+}
+
+} // namespace huebix

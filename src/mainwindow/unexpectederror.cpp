@@ -1,0 +1,46 @@
+#include "mainwindow/unexpectederror.h"
+
+namespace huebix {
+
+namespace {
+UnexpectedErrorRouter::Handler& currentHandler()
+{
+    static UnexpectedErrorRouter::Handler handler;
+    return handler;
+}
+} // namespace
+
+void UnexpectedErrorRouter::install(Handler handler)
+{
+    currentHandler() = std::move(handler);
+}
+
+void UnexpectedErrorRouter::uninstall()
+{
+    currentHandler() = nullptr;
+}
+
+void UnexpectedErrorRouter::report()
+{
+    // Copy first: the handler may uninstall itself while it closes the windows.
+    const Handler handler = currentHandler();
+    if (handler)
+        handler();
+}
+
+HuebixApplication::HuebixApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool HuebixApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        UnexpectedErrorRouter::report();
+        return false;
+    }
+}
+
+} // namespace huebix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace huebix {
+
+// Where an exception escaping a handler goes: the program's one unexpected-error path.
+// Main installs the main window's handler; until then errors are dropped silently.
+class UnexpectedErrorRouter {
+public:
+    using Handler = std::function<void()>;
+    static void install(Handler handler);
+    static void uninstall();
+    // Reports an unexpected error to the installed handler, if any.
+    static void report();
+};
+
+// Runs f; any exception it throws goes to the unexpected-error path instead of further up.
+template <typename F>
+void runGuarded(F&& f)
+{
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+        UnexpectedErrorRouter::report();
+    }
+}
+
+// Wraps a slot so that an exception escaping it is reported, never thrown through Qt.
+template <typename F>
+auto guarded(F f)
+{
+    return [f = std::move(f)](auto&&... args) {
+        runGuarded([&] {
+            // Signals may carry arguments the slot does not take (QTimer's private tag).
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    };
+}
+
+// The application object: catches exceptions that escape event delivery, so that
+// an error in any window ends in the one unexpected-error message.
+class HuebixApplication : public QApplication {
+    Q_OBJECT
+public:
+    HuebixApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace huebix

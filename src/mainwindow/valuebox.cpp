@@ -1,0 +1,78 @@
+#include "mainwindow/valuebox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace huebix {
+
+namespace {
+bool cameByTab(const QFocusEvent* event)
+{
+    return event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+}
+} // namespace
+
+ValueBox::ValueBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(3);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit enterPressed();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const QString upper = typed.toUpper();
+    if (!typed.isEmpty() && upper != typed) {
+        QKeyEvent capital(event->type(), event->key(), event->modifiers(), upper,
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&capital);
+        event->setAccepted(capital.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ValueBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit gotFocus(cameByTab(event));
+}
+
+NameBox::NameBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(21);
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void NameBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void NameBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit gotFocus(cameByTab(event));
+}
+
+void NameBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+} // namespace huebix

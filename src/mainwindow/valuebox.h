@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace huebix {
+
+// A channel value box (txtSetRed and its twins): typed letters become capitals,
+// Enter is reported, and the box says when the focus came by tabbing.
+class ValueBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ValueBox(QWidget* parent = nullptr);
+
+signals:
+    // Emitted for Enter or Return, whatever the modifiers.
+    void enterPressed();
+    // Emitted when the box gets the focus; byTab is true when it came by Tab or Backtab.
+    void gotFocus(bool byTab);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A mark's name box (txtName): reports clicks, double clicks and focus changes.
+class NameBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NameBox(QWidget* parent = nullptr);
+
+signals:
+    // Emitted after a left click has placed the caret (on release).
+    void clicked();
+    void doubleClicked();
+    void gotFocus(bool byTab);
+    void lostFocus();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace huebix

@@ -1,0 +1,194 @@
+// The clipboard auto-copy: the third tick writes once, drags write once, JavaScript-name mode.
+#include "mainwindowfixture.h"
+#include "testenvironment.h"
+
+#include "mainwindow/unexpectederror.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QtTest>
+
+using namespace huebix;
+using namespace huebix::testing;
+
+class TestClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void writesOnceOnTheThirdTick();
+    void dragWritesOnceWithTheFinalCode();
+    void formatChoiceWritesItsCode_data();
+    void formatChoiceWritesItsCode();
+    void javaScriptNameMode_data();
+    void javaScriptNameMode();
+    void javaScriptModeRestoresTheFormat();
+    void copyAndPasteColour();
+    void returningFromAnotherWindowCopiesAgain();
+};
+
+void TestClipboard::writesOnceOnTheThirdTick()
+{
+    MainWindowFixture f;
+    f.tick(5);
+    f.platform.clipboard.writes.clear();
+    f.setColour(255, 204, 0);
+    QCOMPARE(f.clipboardLabel(), QStringLiteral("#FFCC00"));
+    f.tick(2);
+    QVERIFY(f.platform.clipboard.writes.isEmpty());
+    f.tick(1);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{QStringLiteral("#FFCC00")});
+    f.tick(10);
+    QCOMPARE(f.platform.clipboard.writes.size(), 1);
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestClipboard::dragWritesOnceWithTheFinalCode()
+{
+    MainWindowFixture f;
+    f.tick(3);
+    f.platform.clipboard.writes.clear();
+    QScrollBar* green = f.bar("hsbGreen");
+    green->setSliderDown(true);
+    for (int g = 0; g <= 204; g += 4) {
+        green->setSliderPosition(g);
+        f.tick(1);
+    }
+    green->setSliderPosition(204);
+    // Holding the thumb still does not write: the drag is not over.
+    f.tick(5);
+    QVERIFY(f.platform.clipboard.writes.isEmpty());
+    QCOMPARE(f.clipboardLabel(), QStringLiteral("#FFCC00"));
+    green->setSliderDown(false);
+    f.tick(2);
+    QVERIFY(f.platform.clipboard.writes.isEmpty());
+    f.tick(1);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{QStringLiteral("#FFCC00")});
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestClipboard::formatChoiceWritesItsCode_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("access") << 6 << "52479";
+    QTest::newRow("vb-hex") << 2 << "&H0000CCFF&";
+    QTest::newRow("java") << 10 << "Color(255,204,0)";
+    QTest::newRow("custom-empty") << 11 << "";
+}
+
+void TestClipboard::formatChoiceWritesItsCode()
+{
+    QFETCH(int, format);
+    QFETCH(QString, code);
+    MainWindowFixture f;
+    f.setColour(255, 204, 0);
+    f.tick(3);
+    f.platform.clipboard.writes.clear();
+    f.find<QListWidget>("lstAutocopy")->setCurrentRow(format);
+    QCOMPARE(f.clipboardLabel(), code);
+    f.tick(3);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{code});
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestClipboard::javaScriptNameMode_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cyan-not-aqua") << 0 << 255 << 255 << "cyan";
+    QTest::newRow("magenta-not-fuchsia") << 255 << 0 << 255 << "magenta";
+    QTest::newRow("aliceblue") << 240 << 248 << 255 << "aliceblue";
+    QTest::newRow("no-name-empties") << 1 << 2 << 3 << "";
+}
+
+void TestClipboard::javaScriptNameMode()
+{
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(QString, name);
+    MainWindowFixture f;
+    f.setColour(r, g, b);
+    f.tick(3);
+    f.platform.clipboard.writes.clear();
+    f.find<QCheckBox>("chkJSNamesOnly")->click();
+    QCOMPARE(f.clipboardLabel(), name);
+    auto* list = f.find<QListWidget>("lstAutocopy");
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(list->selectedItems().isEmpty());
+    f.tick(3);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{name});
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestClipboard::javaScriptModeRestoresTheFormat()
+{
+    MainWindowFixture f;
+    auto* list = f.find<QListWidget>("lstAutocopy");
+    list->setCurrentRow(4);
+    auto* names = f.find<QCheckBox>("chkJSNamesOnly");
+    names->click();
+    QCOMPARE(f.clipboardLabel(), QStringLiteral("red"));
+    // Activation does not touch the list in this mode.
+    f.window->Form_Deactivate();
+    f.window->Form_Activate();
+    QCOMPARE(list->currentRow(), -1);
+    names->click();
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->currentRow(), 4);
+    QCOMPARE(f.clipboardLabel(), QStringLiteral("0x000000ff"));
+    f.window->close();
+}
+
+void TestClipboard::copyAndPasteColour()
+{
+    MainWindowFixture f;
+    f.nameBox(4)->setText(QStringLiteral("Deep"));
+    f.selectMark(2);
+    f.window->mnuEditCopyColor_Click();
+    QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
+    QVERIFY(f.action("btnPasteColor")->isEnabled());
+    QVERIFY(f.platform.clipboard.writes.size() <= 1); // Copy Colour does not touch the clipboard
+    f.selectMark(4);
+    f.window->mnuEditPasteColor_Click();
+    QCOMPARE(f.window->palette().MarkColours[4], (Rgb{0, 255, 0}));
+    QCOMPARE(f.nameBox(4)->text(), QStringLiteral("Deep"));
+    // New keeps the held colour and Paste stays enabled.
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->mnuFileNew_Click();
+    QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
+    f.window->mnuEditPasteColor_Click();
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{0, 255, 0}));
+    // Pasting the colour a mark already has leaves the palette unchanged.
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->mnuFileNew_Click();
+    f.selectMark(2);
+    f.window->mnuEditPasteColor_Click();
+    QVERIFY(!f.window->IsPaletteChanged());
+    f.window->close();
+}
+
+void TestClipboard::returningFromAnotherWindowCopiesAgain()
+{
+    MainWindowFixture f;
+    auto* list = f.find<QListWidget>("lstAutocopy");
+    list->setCurrentRow(5);
+    f.tick(3);
+    f.platform.clipboard.writes.clear();
+    f.window->Form_Deactivate();
+    list->setCurrentRow(1); // what another window may leave behind is put right on return
+    f.window->Form_Activate();
+    QCOMPARE(list->currentRow(), 5);
+    f.tick(3);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{QStringLiteral("$000000FF")});
+    f.window->close();
+}
+
+HUEBIX_GUI_TEST_MAIN(TestClipboard, huebix::HuebixApplication)
+#include "tst_clipboard.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace huebix::testing {
+
+// Points the per-user settings store at a fresh temporary folder for this test
+// program, so no test ever reads or writes the user's real settings.
+// Call before anything creates a QSettings object.
+inline void useTemporaryConfigFolder()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fputs("cannot create a temporary configuration folder\n", stderr);
+        std::abort();
+    }
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+} // namespace huebix::testing
+
+// Like QTEST_MAIN, with a temporary configuration folder and the program's own
+// application class, so exceptions escaping event delivery reach the error path.
+#define HUEBIX_GUI_TEST_MAIN(TestObject, ApplicationClass)                          \
+    int main(int argc, char* argv[])                                                \
+    {                                                                               \
+        huebix::testing::useTemporaryConfigFolder();                                \
+        ApplicationClass app(argc, argv);                                           \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                    \
+        TestObject tc;                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                  \
+        return QTest::qExec(&tc, argc, argv);                                       \
+    }
