@@ -7,6 +7,7 @@
 #include "help/htmlhelp.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "settings/registrystringhandler.h"
@@ -38,6 +39,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
+    m_screenPick = new ScreenPick(*this);
     runGuarded([this] { Form_Load(); });
     // The layout is fixed: the window is not resized.
     setFixedSize(sizeHint());
@@ -146,6 +148,7 @@ void FrmMain::Form_Load()
     NameFlaggingActive = true;
     ClipboardTicks = 0;
     tmrClip->start();
+    hsbRed->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::showLoadSettingsMessage(bool restored)

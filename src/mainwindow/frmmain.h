@@ -227,6 +227,7 @@ private:
     QPushButton* cmdSetColor = nullptr;
     QTimer* tmrClip = nullptr;
 
+    ScreenPick* m_screenPick = nullptr; // owned as a child object
 };
 
 } // namespace huebix
