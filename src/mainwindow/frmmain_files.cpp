@@ -126,20 +126,12 @@ void FrmMain::mnuFileSaveAs_Click()
 
 bool FrmMain::WritePaletteFile(const QString& path)
 {
-    const MarkNameTable shown = shownNames();
-    MarkNameTable written;
-    for (int m = 0; m < MarkCount; ++m)
-        written[static_cast<size_t>(m)] = WrittenMarkName(shown[static_cast<size_t>(m)]);
-    const QByteArray bytes =
-        EncodePaletteFile(PaletteFileLines(written, m_palette.MarkColours, m_settings.CustomFormat));
-    if (!WriteFileAtomically(path, bytes)) {
+    if (!huebix::WritePaletteFile(path, shownNames(), m_palette, m_settings.CustomFormat)) {
         // The snapshot stays as it was, so the palette still counts as changed.
         m_services.messages.show(this, QStringLiteral("Could not save. Check if file or folder is read-only."),
                                  Title, MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
-    m_palette.SavedNames = written;
-    m_palette.SavedColours = m_palette.MarkColours;
     for (int i = 0; i < MarkCount; ++i)
         setNameBackground(i, 16777215);
     return true;

@@ -1,0 +1,77 @@
+#include "palette/palettefile.h"
+
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace huebix {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A write beyond the process's file-size limit raises SIGXFSZ, which ends the program by
+// default; while saving, it is ignored so that the write fails with EFBIG instead.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored()
+    {
+        if (restore_)
+            sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool restore_ = false;
+};
+
+// Errors of the final sync that mean the bytes did not reach the disk; other errors
+// (a file system that cannot sync) say nothing about the data.
+bool SyncFailed(int handle)
+{
+    if (handle < 0 || ::fsync(handle) == 0)
+        return false;
+    return errno == EIO || errno == ENOSPC || errno == EDQUOT;
+}
+#endif
+
+} // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    const FileSizeSignalIgnored fileSizeSignalIgnored;
+#endif
+    // QSaveFile writes a temporary file beside the target (following a symbolic link to
+    // its target) and renames it over the target only in commit(); the destructor removes
+    // the temporary file whenever commit() is not reached.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    bool written = file.write(bytes) == bytes.size();
+    // commit() flushes while closing but does not look at the result of that flush, so
+    // a failure there would still replace the file with a cut one: flush and check first.
+    written = written && file.flush() && file.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    written = written && !SyncFailed(file.handle());
+#endif
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace huebix

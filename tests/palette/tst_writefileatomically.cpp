@@ -1,0 +1,253 @@
+#include "palette/palettefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace huebix;
+
+namespace {
+
+const QByteArray OldBytes("old palette\r\n");
+
+QByteArray PaletteBytes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += "a line of a palette file, about as long as one\r\n";
+    return bytes;
+}
+
+QByteArray ContentsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Sets or clears the immutable attribute, which binds even root; false where the
+// file system or the missing capability does not allow it.
+bool SetImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+class ImmutableGuard {
+public:
+    explicit ImmutableGuard(QString path) : path_(std::move(path)) {}
+    ~ImmutableGuard() { SetImmutable(path_, false); }
+    ImmutableGuard(const ImmutableGuard&) = delete;
+    ImmutableGuard& operator=(const ImmutableGuard&) = delete;
+
+private:
+    QString path_;
+};
+
+class MountGuard {
+public:
+    explicit MountGuard(QString path) : path_(std::move(path)) {}
+    ~MountGuard() { ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH); }
+    MountGuard(const MountGuard&) = delete;
+    MountGuard& operator=(const MountGuard&) = delete;
+
+private:
+    QString path_;
+};
+
+} // namespace
+
+class WriteFileAtomicallyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void createsNewFile();
+    void replacesExistingFileKeepingItsMode();
+    void savesThroughSymbolicLink();
+    void unusablePathFails_data();
+    void unusablePathFails();
+    void immutableFileKept();
+    void immutableFolderKept();
+    void fullDiskKeepsExistingFile();
+    void fileSizeLimitKeepsExistingFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+};
+
+void WriteFileAtomicallyTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void WriteFileAtomicallyTest::createsNewFile()
+{
+    QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
+    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
+    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+}
+
+void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
+{
+    const QByteArray longer = PaletteBytes() + PaletteBytes();
+    QVERIFY(WriteRaw(path("palette.txt"), longer));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path("palette.txt"), mode));
+
+    QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
+    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
+    // Compared without the "current user" bits, which repeat the owner's here.
+    const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
+    QCOMPARE(QFile::permissions(path("palette.txt")) & ownerGroupOther, mode);
+    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+}
+
+void WriteFileAtomicallyTest::savesThroughSymbolicLink()
+{
+    QVERIFY(QDir(dir_->path()).mkdir("real"));
+    QVERIFY(WriteRaw(path("real/palette.txt"), OldBytes));
+    // A relative link, resolved against the link's own folder.
+    QVERIFY(::symlink("real/palette.txt", QFile::encodeName(path("link.txt")).constData()) == 0);
+
+    QVERIFY(WriteFileAtomically(path("link.txt"), PaletteBytes()));
+    const QFileInfo link(path("link.txt"));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(link.symLinkTarget(), QFileInfo(path("real/palette.txt")).absoluteFilePath());
+    QCOMPARE(ContentsOf(path("real/palette.txt")), PaletteBytes());
+    QCOMPARE(EntriesOf(dir_->path()), (QStringList{"link.txt", "real"}));
+    QCOMPARE(EntriesOf(path("real")), QStringList{"palette.txt"});
+}
+
+void WriteFileAtomicallyTest::unusablePathFails_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("path-is-folder") << "folder";
+    QTest::newRow("missing-folder") << "missing/palette.txt";
+    QTest::newRow("under-a-file") << "other.txt/palette.txt";
+    QTest::newRow("link-into-missing-folder") << "dangling.txt";
+    QTest::newRow("empty-path") << "";
+}
+
+void WriteFileAtomicallyTest::unusablePathFails()
+{
+    QFETCH(QString, target);
+
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    QVERIFY(WriteRaw(path("other.txt"), OldBytes));
+    QVERIFY(::symlink("missing/palette.txt", QFile::encodeName(path("dangling.txt")).constData())
+            == 0);
+    const QStringList before = EntriesOf(dir_->path());
+
+    QVERIFY(!WriteFileAtomically(target.isEmpty() ? target : path(target), PaletteBytes()));
+    QCOMPARE(EntriesOf(dir_->path()), before);
+    QCOMPARE(EntriesOf(path("folder")), QStringList{});
+    QCOMPARE(ContentsOf(path("other.txt")), OldBytes);
+}
+
+void WriteFileAtomicallyTest::immutableFileKept()
+{
+    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
+    if (!SetImmutable(path("palette.txt"), true))
+        QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
+    const ImmutableGuard guard(path("palette.txt"));
+
+    QVERIFY(!WriteFileAtomically(path("palette.txt"), PaletteBytes()));
+    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+}
+
+void WriteFileAtomicallyTest::immutableFolderKept()
+{
+    QVERIFY(QDir(dir_->path()).mkdir("locked"));
+    QVERIFY(WriteRaw(path("locked/palette.txt"), OldBytes));
+    if (!SetImmutable(path("locked"), true))
+        QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
+    const ImmutableGuard guard(path("locked"));
+
+    QVERIFY(!WriteFileAtomically(path("locked/palette.txt"), PaletteBytes()));
+    QVERIFY(!WriteFileAtomically(path("locked/new.txt"), PaletteBytes()));
+    QCOMPARE(ContentsOf(path("locked/palette.txt")), OldBytes);
+    QCOMPARE(EntriesOf(path("locked")), QStringList{"palette.txt"});
+}
+
+void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
+{
+    QVERIFY(QDir(dir_->path()).mkdir("small"));
+    const QByteArray mountPoint = QFile::encodeName(path("small"));
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("Cannot mount a small tmpfs here (%1)")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const MountGuard guard(path("small"));
+
+    QVERIFY(WriteRaw(path("small/palette.txt"), OldBytes));
+    {
+        // Fill the disk to the last byte.
+        QFile filler(path("small/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    const QStringList before = EntriesOf(path("small"));
+
+    // A small file fails only when its bytes leave the write buffer.
+    QVERIFY(!WriteFileAtomically(path("small/palette.txt"), QByteArray("tiny\r\n")));
+    QVERIFY(!WriteFileAtomically(path("small/palette.txt"), PaletteBytes()));
+    QCOMPARE(ContentsOf(path("small/palette.txt")), OldBytes);
+    QCOMPARE(EntriesOf(path("small")), before);
+}
+
+void WriteFileAtomicallyTest::fileSizeLimitKeepsExistingFile()
+{
+    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
+    rlimit previous{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 1000; // lowering the soft limit needs no privilege
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    const bool written = WriteFileAtomically(path("palette.txt"), PaletteBytes());
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
+
+    QVERIFY(!written);
+    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+}
+
+QTEST_GUILESS_MAIN(WriteFileAtomicallyTest)
+#include "tst_writefileatomically.moc"
