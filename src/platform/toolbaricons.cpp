@@ -1,0 +1,105 @@
+#include "platform/toolbaricons.h"
+
+#include <QHash>
+#include <QStringList>
+#include <array>
+
+namespace huebix {
+
+namespace {
+
+struct IconSource {
+    const char* key;
+    const char* resource;          // the program's own 16 x 16 drawing
+    std::array<const char*, 2> themeNames; // freedesktop names, best first; null ends the list
+};
+
+constexpr std::array<IconSource, 13> kIconSources{{
+    {"New", ":/toolbar/new.svg", {"document-new", nullptr}},
+    {"Open", ":/toolbar/open.svg", {"document-open", nullptr}},
+    {"Notepad", ":/toolbar/notepad.svg", {"accessories-text-editor", "text-editor"}},
+    {"Save", ":/toolbar/save.svg", {"document-save", nullptr}},
+    {"Copy", ":/toolbar/copy.svg", {"edit-copy", nullptr}},
+    {"Paste", ":/toolbar/paste.svg", {"edit-paste", nullptr}},
+    {"Find", ":/toolbar/find.svg", {"edit-find", nullptr}},
+    {"Custom", ":/toolbar/custom.svg", {"text-x-generic-template", nullptr}},
+    {"Options", ":/toolbar/options.svg", {"preferences-system", "configure"}},
+    {"Help", ":/toolbar/help.svg", {"help-contents", "help-browser"}},
+    {"Properties", ":/toolbar/properties.svg", {"document-properties", nullptr}},
+    {"Back", ":/toolbar/back.svg", {"go-previous", nullptr}},
+    {"Forward", ":/toolbar/forward.svg", {"go-next", nullptr}},
+}};
+
+const IconSource* findSource(const QString& key)
+{
+    for (const IconSource& source : kIconSources) {
+        if (key == QLatin1String(source.key))
+            return &source;
+    }
+    return nullptr;
+}
+
+// A theme may list a name yet fail to draw it at toolbar size (an SVG-only theme
+// without the SVG plugin, a broken file); such an icon would leave the button blank.
+bool drawsAtToolbarSize(const QIcon& icon)
+{
+    return !icon.isNull() && !icon.pixmap(16, 16).isNull();
+}
+
+QIcon lookUp(const IconSource& source)
+{
+    for (const char* name : source.themeNames) {
+        if (name == nullptr)
+            break;
+        const QString themeName = QString::fromLatin1(name);
+        if (!QIcon::hasThemeIcon(themeName))
+            continue;
+        QIcon themed = QIcon::fromTheme(themeName);
+        if (drawsAtToolbarSize(themed))
+            return themed;
+    }
+    return QIcon(QString::fromLatin1(source.resource));
+}
+
+struct IconCache {
+    QString themeName;
+    QHash<QString, QIcon> icons;
+};
+
+IconCache& iconCache()
+{
+    static IconCache cache;
+    return cache;
+}
+
+} // namespace
+
+QIcon ToolbarIcon(const QString& key)
+{
+    const IconSource* source = findSource(key);
+    if (source == nullptr)
+        return QIcon();
+
+    IconCache& cache = iconCache();
+    // Icons found under one theme may not exist under the next.
+    const QString currentTheme = QIcon::themeName();
+    if (currentTheme != cache.themeName) {
+        cache.icons.clear();
+        cache.themeName = currentTheme;
+    }
+
+    auto it = cache.icons.constFind(key);
+    if (it == cache.icons.constEnd())
+        it = cache.icons.insert(key, lookUp(*source));
+    return *it;
+}
+
+QIcon ToolbarFallbackIcon(const QString& key)
+{
+    const IconSource* source = findSource(key);
+    if (source == nullptr)
+        return QIcon();
+    return QIcon(QString::fromLatin1(source->resource));
+}
+
+} // namespace huebix

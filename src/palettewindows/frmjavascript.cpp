@@ -1,0 +1,151 @@
+#include "palettewindows/frmjavascript.h"
+
+#include "colour/channeltext.h"
+#include "colour/referencetables.h"
+#include "palettewindows/coloursquaregrid.h"
+#include "palettewindows/paletteform.h"
+#include "palettewindows/palettelayout.h"
+#include "platform/toolbaricons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QToolBar>
+#include <utility>
+
+namespace huebix {
+
+namespace {
+
+const QString kAlphabeticallyKey = QStringLiteral("Alphabetically");
+const QString kDotNetKey = QStringLiteral("DotNet");
+
+QColor colourOf(qint32 colourLong)
+{
+    const Rgb rgb = SplitColourLong(colourLong);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace
+
+FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
+    : QWidget(nullptr)
+    , m_applyColour(std::move(applyColour))
+{
+    setUpPaletteForm(this, QStringLiteral("frmJavaScript"), QStringLiteral("JavaScript"),
+                     JavaScriptClientSize);
+
+    QList<QRect> rects;
+    rects.reserve(JavaScriptSquareCount);
+    for (int i = 0; i < JavaScriptSquareCount; ++i)
+        rects.append(javaScriptSquareRect(i));
+    lblJavaScriptColor = new ColourSquareGrid(QStringLiteral("lblJavaScriptColor"), rects, this);
+    lblJavaScriptColor->setGeometry(rect());
+    lblJavaScriptColor->setAccessibleName(QStringLiteral("JavaScript colours"));
+    connect(lblJavaScriptColor, &ColourSquareGrid::squarePressed, this,
+            &FrmJavaScript::lblJavaScriptColor_MouseDown);
+
+    tbrSortTools = new QToolBar(this);
+    tbrSortTools->setObjectName(QStringLiteral("tbrSortTools"));
+    tbrSortTools->setMovable(false);
+    tbrSortTools->setFloatable(false);
+    tbrSortTools->setIconSize(QSize(16, 16));
+    tbrSortTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbrSortTools->setGeometry(0, 0, JavaScriptClientSize.width(), JavaScriptToolbarHeight);
+
+    auto* group = new QActionGroup(tbrSortTools);
+    group->setExclusive(true);
+    const auto addButton = [&](const QString& key, const QString& toolTip, const QString& image) {
+        // The text doubles as the accessible name of the picture-only button.
+        auto* button = new QAction(ToolbarIcon(image), toolTip, group);
+        button->setObjectName(key);
+        button->setData(key);
+        button->setToolTip(toolTip);
+        button->setCheckable(true);
+        tbrSortTools->addAction(button);
+        return button;
+    };
+    m_alphabeticallyButton =
+        addButton(kAlphabeticallyKey, QStringLiteral("Sort alphabetically"), QStringLiteral("Back"));
+    m_dotNetButton = addButton(kDotNetKey, QStringLiteral("Sort like Visual Studio .NET"),
+                               QStringLiteral("Forward"));
+    connect(tbrSortTools, &QToolBar::actionTriggered, this,
+            &FrmJavaScript::tbrSortTools_ButtonClick);
+    tbrSortTools->raise();
+
+    Form_Load(sortIndex);
+}
+
+bool FrmJavaScript::isSortedAlphabetically() const
+{
+    return m_alphabeticallyButton->isChecked();
+}
+
+QAction* FrmJavaScript::sortButton(const QString& key) const
+{
+    if (key == kAlphabeticallyKey)
+        return m_alphabeticallyButton;
+    if (key == kDotNetKey)
+        return m_dotNetButton;
+    return nullptr;
+}
+
+QRect FrmJavaScript::squareRect(int index) const
+{
+    return lblJavaScriptColor->squareRect(index).translated(lblJavaScriptColor->pos());
+}
+
+QString FrmJavaScript::squareToolTip(int index) const
+{
+    return lblJavaScriptColor->squareToolTip(index);
+}
+
+void FrmJavaScript::Form_Load(int sortIndex)
+{
+    // The stored sort order is only ever 0 or 1; anything else shows the alphabetical
+    // order, so the squares and the colour a press applies always agree.
+    if (sortIndex == 1) {
+        SortLikeDotNet();
+        m_dotNetButton->setChecked(true);
+    } else {
+        SortAlphabetically();
+        m_alphabeticallyButton->setChecked(true);
+    }
+}
+
+void FrmJavaScript::SortAlphabetically()
+{
+    const ColourTables& tables = colourTables();
+    for (int i = 0; i < JavaScriptSquareCount; ++i)
+        lblJavaScriptColor->setSquare(i, colourOf(tables.JavaScriptColours[i]),
+                                      tables.JavaScriptEntries[i]);
+}
+
+void FrmJavaScript::SortLikeDotNet()
+{
+    const ColourTables& tables = colourTables();
+    for (int i = 0; i < JavaScriptSquareCount; ++i)
+        lblJavaScriptColor->setSquare(i, colourOf(tables.DotNetColours[i]),
+                                      tables.DotNetEntries[i]);
+}
+
+void FrmJavaScript::tbrSortTools_ButtonClick(QAction* button)
+{
+    const QString key = button->data().toString();
+    if (key == kAlphabeticallyKey)
+        SortAlphabetically();
+    else if (key == kDotNetKey)
+        SortLikeDotNet();
+}
+
+void FrmJavaScript::lblJavaScriptColor_MouseDown(int index)
+{
+    // The same pressed state picks the table here and the squares on display.
+    const ColourTables& tables = colourTables();
+    const qint32 colour = isSortedAlphabetically() ? tables.JavaScriptColours[index]
+                                                   : tables.DotNetColours[index];
+    const Rgb rgb = SplitColourLong(colour);
+    if (m_applyColour)
+        m_applyColour(rgb.red, rgb.green, rgb.blue);
+}
+
+} // namespace huebix
