@@ -1,0 +1,152 @@
+#include "help/frmabout.h"
+
+#include "help/helpcommands.h"
+#include "platform/services.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace huebix {
+
+namespace {
+
+const QColor AboutBackground(154, 205, 50);
+const QColor LinkColour(0, 0, 192);
+constexpr int AboutWidth = 440;
+constexpr int AboutHeight = 320;
+
+QLabel* addCentredLabel(QVBoxLayout* layout, const QString& name, const QString& text, bool wrap)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setWordWrap(wrap);
+    // The captions are plain text; an address must never be taken for markup.
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    return label;
+}
+
+void makeLink(QLabel* label, const QString& accessibleDescription)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LinkColour);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleDescription(accessibleDescription);
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setProperty("huebixForm", true);
+    setWindowTitle(QStringLiteral("About Huebix"));
+    setModal(true);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, AboutBackground);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    auto* picInfo = new QFrame(this);
+    picInfo->setObjectName(QStringLiteral("picInfo"));
+    picInfo->setAccessibleName(QStringLiteral("About Huebix"));
+    QPalette white = picInfo->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    picInfo->setPalette(white);
+    picInfo->setAutoFillBackground(true);
+
+    auto* info = new QVBoxLayout(picInfo);
+    info->setContentsMargins(16, 12, 16, 12);
+    info->setSpacing(4);
+
+    QLabel* lblTitle = addCentredLabel(info, QStringLiteral("lblTitle"), QStringLiteral("Huebix 2004"), false);
+    lblTitle->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    addCentredLabel(info, QStringLiteral("lblSlogan"),
+                    QStringLiteral("The smart and easy colour manager for developers, designers, "
+                                   "and other artistic people."),
+                    true);
+    addCentredLabel(info, QStringLiteral("lblCopyright"),
+                    QStringLiteral("Copyright \u00A9 2004 Orvande. All rights reserved."), true);
+    info->addSpacing(8);
+    addCentredLabel(info, QStringLiteral("lblMoreInfo"), QStringLiteral("Learn more about Huebix on the web:"),
+                    false);
+    m_lblLink = addCentredLabel(info, QStringLiteral("lblLink"), HomePageAddress(), false);
+    makeLink(m_lblLink, QStringLiteral("Opens the Huebix home page in your browser"));
+    info->addSpacing(8);
+    addCentredLabel(info, QStringLiteral("lblFeedbackInfo"), QStringLiteral("Send comments and suggestions to:"),
+                    false);
+    m_lblMailLink = addCentredLabel(info, QStringLiteral("lblMailLink"), FeedbackMailAddress(), false);
+    makeLink(m_lblMailLink, QStringLiteral("Starts a mail to the Huebix team"));
+    info->addSpacing(8);
+    addCentredLabel(info, QStringLiteral("lblDisclaimer"),
+                    QStringLiteral("Huebix is free and comes without any warranties. No responsibility is "
+                                   "taken for any consequences of its use."),
+                    true);
+    info->addStretch();
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addStretch();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    outer->setSpacing(10);
+    outer->addWidget(picInfo, 1);
+    outer->addLayout(buttons);
+
+    m_lblLink->installEventFilter(this);
+    m_lblMailLink->installEventFilter(this);
+
+    setFixedSize(AboutWidth, AboutHeight);
+    cmdOK->setFocus();
+}
+
+bool FrmAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_lblLink || watched == m_lblMailLink) && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = static_cast<QLabel*>(watched);
+        // A click is a left press and release on the label itself.
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            if (watched == m_lblLink)
+                lblLink_Click();
+            else
+                lblMailLink_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmAbout::lblLink_Click()
+{
+    OpenWebAddress(m_services.shell, m_services.messages, this, m_lblLink->text());
+}
+
+void FrmAbout::lblMailLink_Click()
+{
+    StartMailTo(m_services.shell, m_services.messages, this, m_lblMailLink->text());
+}
+
+} // namespace huebix

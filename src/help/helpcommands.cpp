@@ -1,0 +1,108 @@
+#include "help/helpcommands.h"
+
+#include "help/htmlhelp.h"
+#include "platform/messageboxservice.h"
+#include "platform/shellservice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <stdexcept>
+#include <string>
+
+namespace huebix {
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("huebix.chm");
+const QString MessageTitle = QStringLiteral("Huebix");
+
+void showProblem(MessageBoxService& messages, QWidget* owner, const QString& text)
+{
+    messages.show(owner, text, MessageTitle, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+} // namespace
+
+QString HomePageAddress()
+{
+    return QStringLiteral("https://huebix.example.org/");
+}
+
+QString FeedbackMailAddress()
+{
+    return QStringLiteral("feedback@huebix.example.org");
+}
+
+QString FindHelpFile(const QString& programFolder, const QStringList& dataFolders)
+{
+    const QString besideProgram = QDir(programFolder).filePath(HelpFileName);
+    if (QFileInfo(besideProgram).isFile())
+        return besideProgram;
+    for (const QString& folder : dataFolders) {
+        const QString installed = QDir(folder).filePath(HelpFileName);
+        if (QFileInfo(installed).isFile())
+            return installed;
+    }
+    return besideProgram;
+}
+
+QString HelpFilePath()
+{
+    QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    const QStringList shared = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& folder : shared)
+        dataFolders.append(QDir(folder).filePath(QStringLiteral("huebix")));
+#ifdef HUEBIX_INSTALLED_HELP_FOLDER
+    dataFolders.append(QStringLiteral(HUEBIX_INSTALLED_HELP_FOLDER));
+#endif
+    return FindHelpFile(QCoreApplication::applicationDirPath(), dataFolders);
+}
+
+void ShowHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic)
+{
+    try {
+        helpViewer.setCHMFile(HelpFilePath());
+        helpViewer.setTopicURL(topic);
+        helpViewer.DisplayTopicURL();
+    } catch (const std::exception&) {
+        showProblem(messages, owner, QStringLiteral("Problem with HTML Help."));
+    }
+}
+
+void OpenWithShell(ShellService& shell, const QString& target)
+{
+    if (!shell.openUrl(target))
+        throw std::runtime_error("The shell cannot open " + target.toStdString());
+}
+
+void SendMailWithShell(ShellService& shell, const QString& address)
+{
+    OpenWithShell(shell, QStringLiteral("mailto:") + address);
+}
+
+void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner)
+{
+    OpenWebAddress(shell, messages, owner, HomePageAddress());
+}
+
+void OpenWebAddress(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
+{
+    try {
+        OpenWithShell(shell, address);
+    } catch (const std::exception&) {
+        showProblem(messages, owner, QStringLiteral("Problem with browser."));
+    }
+}
+
+void StartMailTo(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
+{
+    try {
+        SendMailWithShell(shell, address);
+    } catch (const std::exception&) {
+        showProblem(messages, owner, QStringLiteral("Problem with mail client."));
+    }
+}
+
+} // namespace huebix
