@@ -23,12 +23,23 @@ inline const QString SettingsKey = QStringLiteral("Software\\Orvande\\Huebix 200
 inline const QString UnusableSettingsMessage =
     QStringLiteral("Unusable settings found in Registry. Default settings restored.");
 
+// The names of the five stored values under SettingsKey.
+inline const QString CustomFormatValueName = QStringLiteral("CustomFormat");
+inline const QString FormatIndexValueName = QStringLiteral("FormatIndex");
+inline const QString SortIndexValueName = QStringLiteral("SortIndex");
+inline const QString PromptToSaveValueName = QStringLiteral("PromptToSave");
+inline const QString StandardFolderValueName = QStringLiteral("StandardFolder");
+
+// The longest custom template that is stored, typed or kept after a token is inserted.
+constexpr int CustomFormatMaxLength = 250;
+
 // Reads and checks the five settings. When one is unusable, restores and writes all
 // five defaults and returns true: the caller then shows UnusableSettingsMessage.
 // copyJavaScriptNames: while true, CurrentFormatIndex is kept unless the defaults are restored.
 bool LoadSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames);
 
-// Sets DefaultFolder to the user's desktop folder ("" when there is none); false when unknown.
+// Sets DefaultFolder to the user's desktop folder, or to the home folder when the desktop
+// folder is not a usable folder (many Linux users have none); false when neither is known.
 bool GetDesktopFolder(Settings& settings);
 
 // A folder the file dialogs can start in: an existing directory listed under exactly
@@ -37,6 +48,10 @@ bool IsUsableFolder(const QString& path);
 
 // The part of text after the last separator; the whole text when there is none.
 QString LastPathPart(const QString& text, const QString& separator);
+
+// A folder as the folder chooser gave it, with one trailing separator removed unless it is
+// a file-system root ("/", "C:\"), which keeps it.
+QString TrimChosenFolder(const QString& path);
 
 // The platform's path separator for LastPathPart on file paths ("\" on Windows, "/" elsewhere).
 QString PathSeparator();

@@ -1,0 +1,205 @@
+#include "settings/frmoptions.h"
+
+#include "colour/codeformats.h"
+#include "settings/formatexample.h"
+#include "settings/loadsettingsreport.h"
+#include "settings/registrystringhandler.h"
+#include "settings/settings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace huebix {
+
+namespace {
+
+// Client area 7710 x 5415 twips.
+constexpr int DialogWidth = 514;
+constexpr int DialogHeight = 361;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+frmOptions::frmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+                       bool copyJavaScriptNames, QWidget* owner)
+    : QDialog(owner)
+    , m_settings(settings)
+    , m_store(store)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setProperty("huebixForm", true);
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    BuildControls();
+    setFixedSize(DialogWidth, DialogHeight);
+    Form_Load(copyJavaScriptNames);
+}
+
+void frmOptions::BuildControls()
+{
+    lblStandardFormat = Named(new QLabel(QStringLiteral("Standard format:"), this), "lblStandardFormat");
+    lstStandardFormat = Named(new QListWidget(this), "lstStandardFormat");
+    lstStandardFormat->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstStandardFormat->setToolTip(
+        QStringLiteral("What format should Huebix select the next time the program starts?"));
+    lstStandardFormat->setAccessibleName(QStringLiteral("Standard format"));
+
+    fraExample = Named(new QGroupBox(QStringLiteral("Example"), this), "fraExample");
+    lblExample = Named(new QLabel(fraExample), "lblExample");
+    // Plain text: "&H0000CCFF&" and templates with "<" must show exactly as built.
+    lblExample->setTextFormat(Qt::PlainText);
+    lblExample->setAlignment(Qt::AlignCenter);
+    lblExample->setWordWrap(true);
+    lblExample->setAccessibleName(QStringLiteral("Example"));
+    auto* exampleLayout = new QVBoxLayout(fraExample);
+    exampleLayout->addWidget(lblExample);
+
+    fraStandardFolder = Named(new QGroupBox(QStringLiteral("Standard folder"), this), "fraStandardFolder");
+    lblSelectedStandardFolder = Named(new QLabel(QStringLiteral("C:\\"), fraStandardFolder),
+                                      "lblSelectedStandardFolder");
+    lblSelectedStandardFolder->setTextFormat(Qt::PlainText);
+    lblSelectedStandardFolder->setAccessibleName(QStringLiteral("Standard folder"));
+    cmdChange = Named(new QPushButton(QStringLiteral("Change standard folder..."), fraStandardFolder), "cmdChange");
+    cmdChange->setToolTip(QStringLiteral("What folder should Huebix select when you open and save files?"));
+    auto* folderLayout = new QVBoxLayout(fraStandardFolder);
+    folderLayout->addWidget(lblSelectedStandardFolder);
+    folderLayout->addWidget(cmdChange, 0, Qt::AlignLeft);
+
+    fraSortOrder = Named(new QGroupBox(QStringLiteral("Standard sort order in JavaScript Palette"), this),
+                         "fraSortOrder");
+    optAlphabetically = Named(new QRadioButton(QStringLiteral("Sort alphabetically"), fraSortOrder),
+                              "optAlphabetically");
+    optAlphabetically->setToolTip(
+        QStringLiteral("Click here if the JavaScript Palette should be sorted alphabetically"));
+    optDotNet = Named(new QRadioButton(QStringLiteral("Sort like Visual Studio .NET"), fraSortOrder), "optDotNet");
+    optDotNet->setToolTip(
+        QStringLiteral("Click here if the JavaScript Palette should be sorted as in Visual Studio .NET"));
+    auto* sortLayout = new QVBoxLayout(fraSortOrder);
+    sortLayout->addWidget(optAlphabetically);
+    sortLayout->addWidget(optDotNet);
+
+    fraPromptToSave = Named(new QGroupBox(QStringLiteral("Prompt to save on exit"), this), "fraPromptToSave");
+    optYes = Named(new QRadioButton(QStringLiteral("Yes"), fraPromptToSave), "optYes");
+    optYes->setToolTip(
+        QStringLiteral("Click here if you want Huebix to remind you to save unsaved changes on exit"));
+    optNo = Named(new QRadioButton(QStringLiteral("No"), fraPromptToSave), "optNo");
+    optNo->setToolTip(
+        QStringLiteral("Click here if you do not want Huebix to remind you to save unsaved changes on exit"));
+    auto* promptLayout = new QVBoxLayout(fraPromptToSave);
+    promptLayout->addWidget(optYes);
+    promptLayout->addWidget(optNo);
+
+    cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+
+    auto* formatColumn = new QVBoxLayout;
+    formatColumn->addWidget(lblStandardFormat);
+    formatColumn->addWidget(lstStandardFormat);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(cmdOK);
+    buttonRow->addWidget(cmdCancel);
+
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(formatColumn, 0, 0);
+    layout->addWidget(fraExample, 0, 1);
+    layout->addWidget(fraStandardFolder, 1, 0, 1, 2);
+    layout->addWidget(fraSortOrder, 2, 0);
+    layout->addWidget(fraPromptToSave, 2, 1);
+    layout->addLayout(buttonRow, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
+
+    connect(lstStandardFormat, &QListWidget::currentRowChanged, this, [this] { lstStandardFormat_Click(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+void frmOptions::Form_Load(bool copyJavaScriptNames)
+{
+    // The dialog is not on screen yet, so a report goes over its owner.
+    LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
+    lstStandardFormat->addItems(FormatListTexts());
+    if (m_settings.SortIndex == 0)
+        optAlphabetically->setChecked(true);
+    else if (m_settings.SortIndex == 1)
+        optDotNet->setChecked(true);
+    if (m_settings.PromptToSave == 0)
+        optNo->setChecked(true);
+    else if (m_settings.PromptToSave == 1)
+        optYes->setChecked(true);
+    lblSelectedStandardFolder->setText(m_settings.StandardFolder);
+}
+
+void frmOptions::Form_Activate()
+{
+    lstStandardFormat->setCurrentRow(m_settings.FormatIndex);
+    lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
+}
+
+void frmOptions::lstStandardFormat_Click()
+{
+    lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
+}
+
+void frmOptions::cmdChange_Click()
+{
+    const QString chosen = TrimChosenFolder(m_services.files.chooseFolder(
+        this, QStringLiteral("Choose the standard folder"), lblSelectedStandardFolder->text()));
+    if (!chosen.isEmpty())
+        lblSelectedStandardFolder->setText(chosen);
+}
+
+void frmOptions::cmdOK_Click()
+{
+    if (optAlphabetically->isChecked())
+        m_settings.SortIndex = 0;
+    else if (optDotNet->isChecked())
+        m_settings.SortIndex = 1;
+    if (optYes->isChecked())
+        m_settings.PromptToSave = 1;
+    else if (optNo->isChecked())
+        m_settings.PromptToSave = 0;
+    m_settings.StandardFolder = lblSelectedStandardFolder->text();
+
+    // The in-memory FormatIndex stays: the new standard format applies from the next start.
+    const auto write = [this](const QString& valueName, const QString& text) {
+        m_store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName, text);
+    };
+    write(FormatIndexValueName, QString::number(lstStandardFormat->currentRow()));
+    write(SortIndexValueName, QString::number(m_settings.SortIndex));
+    write(PromptToSaveValueName, QString::number(m_settings.PromptToSave));
+    write(StandardFolderValueName, m_settings.StandardFolder);
+    accept();
+}
+
+void frmOptions::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace huebix

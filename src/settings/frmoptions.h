@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace huebix {
+
+class RegistryStringHandler;
+struct Settings;
+
+// The Options dialog: standard format (with an example), standard folder, JavaScript
+// palette sort order and the prompt to save on exit. Loads the settings when it is
+// created (which may report and restore unusable ones); OK stores the four choices,
+// Cancel, Escape and the close box store nothing. Show it with exec().
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    frmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+               bool copyJavaScriptNames, QWidget* owner = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void Form_Load(bool copyJavaScriptNames);
+    void Form_Activate();
+    void lstStandardFormat_Click();
+    void cmdChange_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    Settings& m_settings;
+    RegistryStringHandler& m_store;
+    PlatformServices m_services;
+
+    QLabel* lblStandardFormat = nullptr;
+    QListWidget* lstStandardFormat = nullptr;
+    QGroupBox* fraExample = nullptr;
+    QLabel* lblExample = nullptr;
+    QGroupBox* fraStandardFolder = nullptr;
+    QLabel* lblSelectedStandardFolder = nullptr;
+    QPushButton* cmdChange = nullptr;
+    QGroupBox* fraSortOrder = nullptr;
+    QRadioButton* optAlphabetically = nullptr;
+    QRadioButton* optDotNet = nullptr;
+    QGroupBox* fraPromptToSave = nullptr;
+    QRadioButton* optYes = nullptr;
+    QRadioButton* optNo = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+} // namespace huebix

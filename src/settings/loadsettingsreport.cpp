@@ -1,0 +1,19 @@
+#include "settings/loadsettingsreport.h"
+
+#include "platform/messageboxservice.h"
+#include "settings/settings.h"
+
+namespace huebix {
+
+bool LoadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
+                           QWidget* owner, bool copyJavaScriptNames)
+{
+    const bool restored = LoadSettings(settings, store, copyJavaScriptNames);
+    if (restored) {
+        messages.show(owner, UnusableSettingsMessage, QStringLiteral("Huebix"), MessageIcon::Information,
+                      MessageButtons::Ok);
+    }
+    return restored;
+}
+
+} // namespace huebix

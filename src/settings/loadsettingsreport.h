@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace huebix {
+
+class MessageBoxService;
+class RegistryStringHandler;
+struct Settings;
+
+// Runs LoadSettings; when it restored the defaults, shows UnusableSettingsMessage
+// (information icon, OK, title "Huebix") over owner. Returns LoadSettings' result.
+bool LoadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
+                           QWidget* owner, bool copyJavaScriptNames);
+
+} // namespace huebix

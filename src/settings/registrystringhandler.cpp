@@ -1,0 +1,146 @@
+#include "settings/registrystringhandler.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace huebix {
+
+namespace {
+
+// Where a key path lives in QSettings: "Software\Org\App\Deeper\Parts" is the native
+// store of organisation Org and application App, group "Deeper/Parts".
+struct KeyLocation {
+    QString organisation;
+    QString application;
+    QString group;
+};
+
+std::optional<KeyLocation> LocateKey(quint32 hive, const QString& keyPath)
+{
+    if (hive != HKEY_CURRENT_USER_HIVE)
+        return std::nullopt;
+    const QStringList parts = RegistryStringHandler::TrimKeyPath(keyPath).split(QLatin1Char('\\'));
+    if (parts.size() < 3 || parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // An empty part ("A\\B") names no key; "/" would split a part into QSettings groups.
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.contains(QLatin1Char('/')))
+            return std::nullopt;
+    }
+    return KeyLocation{parts.at(1), parts.at(2), parts.mid(3).join(QLatin1Char('/'))};
+}
+
+// QSettings reads both separators in a key name as group separators.
+bool IsPlainValueName(const QString& valueName)
+{
+    return !valueName.isEmpty() && !valueName.contains(QLatin1Char('/'))
+        && !valueName.contains(QLatin1Char('\\'));
+}
+
+std::unique_ptr<QSettings> OpenKey(const KeyLocation& location)
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                location.organisation, location.application);
+    // Only this exact key counts: no organisation-wide or system-wide values.
+    settings->setFallbacksEnabled(false);
+    if (!location.group.isEmpty())
+        settings->beginGroup(location.group);
+    return settings;
+}
+
+// The key exists when it holds a value or a sub-key.
+bool KeyExists(QSettings& settings)
+{
+    return !settings.allKeys().isEmpty();
+}
+
+// A file that could not be read to its end (FormatError) still gives every line that could
+// be read, and is rewritten whole on the next write; QSettings reports this only to the
+// first object that reads the file in a process. Only a file that cannot be read or
+// written at all (AccessError) is a failure, so every object of a process agrees.
+bool IsUsable(const QSettings& settings)
+{
+    return settings.status() != QSettings::AccessError;
+}
+
+bool SyncSucceeded(QSettings& settings)
+{
+    settings.sync();
+    return IsUsable(settings);
+}
+
+} // namespace
+
+QString RegistryStringHandler::ReadString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName)
+{
+    const auto location = LocateKey(MyHive, strMyKey);
+    if (!location || !IsPlainValueName(strMyValueName))
+        return QString();
+    const auto settings = OpenKey(*location);
+    if (!IsUsable(*settings))
+        return QString();
+    const QVariant value = settings->value(strMyValueName);
+    // Numbers, lists and other typed values are not string values.
+    if (value.typeId() != QMetaType::QString)
+        return QString();
+    QString text = value.toString();
+    const qsizetype zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
+}
+
+bool RegistryStringHandler::WriteString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName,
+                                        const QString& strMyData)
+{
+    const auto location = LocateKey(MyHive, strMyKey);
+    if (!location || !IsPlainValueName(strMyValueName))
+        return false;
+    const auto settings = OpenKey(*location);
+    if (!IsUsable(*settings))
+        return false;
+    settings->setValue(strMyValueName, strMyData);
+    return SyncSucceeded(*settings);
+}
+
+bool RegistryStringHandler::DeleteValue(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName)
+{
+    const auto location = LocateKey(MyHive, strMyKey);
+    if (!location || !IsPlainValueName(strMyValueName))
+        return false;
+    const auto settings = OpenKey(*location);
+    if (!IsUsable(*settings) || !settings->contains(strMyValueName))
+        return false;
+    settings->remove(strMyValueName);
+    return SyncSucceeded(*settings);
+}
+
+bool RegistryStringHandler::DeleteKey(quint32 MyHive, const QString& strMyKey)
+{
+    const auto location = LocateKey(MyHive, strMyKey);
+    if (!location)
+        return false;
+    const auto settings = OpenKey(*location);
+    // Like the registry, a key with sub-keys is not deleted.
+    if (!IsUsable(*settings) || !KeyExists(*settings)
+        || !settings->childGroups().isEmpty())
+        return false;
+    settings->remove(QString());
+    return SyncSucceeded(*settings);
+}
+
+QString RegistryStringHandler::TrimKeyPath(const QString& keyPath)
+{
+    qsizetype first = 0;
+    qsizetype end = keyPath.size();
+    while (first < end && keyPath.at(first) == QLatin1Char('\\'))
+        ++first;
+    while (end > first && keyPath.at(end - 1) == QLatin1Char('\\'))
+        --end;
+    return keyPath.mid(first, end - first);
+}
+
+} // namespace huebix
