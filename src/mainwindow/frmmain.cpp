@@ -10,6 +10,7 @@
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
+#include "palettewindows/palettewindowopener.h"
 #include "settings/registrystringhandler.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildControls();
     connectControls();
     m_screenPick = new ScreenPick(*this);
+    m_paletteWindows = std::make_unique<PaletteWindowOpener>(
+        [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { Form_Load(); });
     // The layout is fixed: the window is not resized.
     setFixedSize(sizeHint());
@@ -78,6 +81,9 @@ void FrmMain::connectControls()
                 box->setSelection(0, static_cast<int>(box->text().size()));
         }));
     }
+    connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdWebsafe_Click(); }));
+    connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdFailsafe_Click(); }));
+    connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { cmdJavaScript_Click(); }));
     connect(cmdSetColor, &QPushButton::clicked, this, guarded([this](bool) { cmdSetColor_Click(); }));
     connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { lblColorBar_Click(i); }));
     for (int i = 0; i < MarkCount; ++i) {

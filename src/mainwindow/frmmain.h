@@ -67,6 +67,9 @@ public:
     void mnuHelpColorProperties_Click();
     void mnuHelpAboutHuebix_Click();
     void tbrTools_ButtonClick(int index);
+    void cmdWebsafe_Click();
+    void cmdFailsafe_Click();
+    void cmdJavaScript_Click();
 
     // --- Life cycle --------------------------------------------------------------
     void Form_Activate();
@@ -228,6 +231,7 @@ private:
     QTimer* tmrClip = nullptr;
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
+    std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
 };
 
 } // namespace huebix

@@ -2,7 +2,11 @@
 #include "mainwindow/frmmain.h"
 
 #include "help/helpcommands.h"
+#include "help/frmabout.h"
 #include "help/htmlhelp.h"
+#include "palettewindows/palettewindowopener.h"
+#include "settings/frmcustomformat.h"
+#include "settings/frmoptions.h"
 
 namespace huebix {
 
@@ -18,14 +22,35 @@ void FrmMain::mnuHomePage_Click()
 
 void FrmMain::mnuToolsCustomFormat_Click()
 {
+    FrmCustomFormat dialog(m_settings, *SettingsStore, m_services, *HelpViewer, CopyJavaScriptNames, this);
+    dialog.exec();
 }
 
 void FrmMain::mnuToolsOptions_Click()
 {
+    FrmOptions dialog(m_settings, *SettingsStore, m_services, CopyJavaScriptNames, this);
+    dialog.exec();
 }
 
 void FrmMain::mnuHelpAboutHuebix_Click()
 {
+    FrmAbout about(m_services, this);
+    about.exec();
+}
+
+void FrmMain::cmdWebsafe_Click()
+{
+    m_paletteWindows->openWebsafe();
+}
+
+void FrmMain::cmdFailsafe_Click()
+{
+    m_paletteWindows->openFailsafe();
+}
+
+void FrmMain::cmdJavaScript_Click()
+{
+    m_paletteWindows->openJavaScript(m_settings.SortIndex);
 }
 
 } // namespace huebix

@@ -32,7 +32,7 @@ QLabel* NamedLabel(const char* name, const QString& caption, QWidget* parent)
 
 } // namespace
 
-frmCustomFormat::frmCustomFormat(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+FrmCustomFormat::FrmCustomFormat(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
                                  HTMLHelp& helpViewer, bool copyJavaScriptNames, QWidget* owner)
     : QDialog(owner)
     , m_settings(settings)
@@ -49,7 +49,7 @@ frmCustomFormat::frmCustomFormat(Settings& settings, RegistryStringHandler& stor
     Form_Load(copyJavaScriptNames);
 }
 
-QPushButton* frmCustomFormat::AddTokenButton(const char* name, const QString& caption, const QString& toolTip,
+QPushButton* FrmCustomFormat::AddTokenButton(const char* name, const QString& caption, const QString& toolTip,
                                              const QString& token)
 {
     auto* button = new QPushButton(caption, this);
@@ -60,7 +60,7 @@ QPushButton* frmCustomFormat::AddTokenButton(const char* name, const QString& ca
     return button;
 }
 
-void frmCustomFormat::BuildControls()
+void FrmCustomFormat::BuildControls()
 {
     auto* grid = new QGridLayout;
     grid->addWidget(NamedLabel("lblRed", QStringLiteral("Red"), this), 0, 1, Qt::AlignCenter);
@@ -141,7 +141,7 @@ void frmCustomFormat::BuildControls()
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
 }
 
-bool frmCustomFormat::eventFilter(QObject* watched, QEvent* event)
+bool FrmCustomFormat::eventFilter(QObject* watched, QEvent* event)
 {
     // Runs before the text box handles its focus loss and drops the selection.
     if (watched == txtFormat && event->type() == QEvent::FocusOut) {
@@ -151,7 +151,7 @@ bool frmCustomFormat::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmCustomFormat::Form_Load(bool copyJavaScriptNames)
+void FrmCustomFormat::Form_Load(bool copyJavaScriptNames)
 {
     // The dialog is not on screen yet, so a report goes over its owner.
     LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
@@ -162,7 +162,7 @@ void frmCustomFormat::Form_Load(bool copyJavaScriptNames)
     txtFormat->setFocus(Qt::OtherFocusReason);
 }
 
-void frmCustomFormat::setVisible(bool visible)
+void FrmCustomFormat::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
     // Opening a dialog focuses its first control as if by Tab, and a text box focused by
@@ -171,7 +171,7 @@ void frmCustomFormat::setVisible(bool visible)
         txtFormat->setCursorPosition(m_selectionStart);
 }
 
-void frmCustomFormat::InsertToken(const QString& token)
+void FrmCustomFormat::InsertToken(const QString& token)
 {
     int start = m_selectionStart;
     int length = m_selectionLength;
@@ -187,19 +187,19 @@ void frmCustomFormat::InsertToken(const QString& token)
     txtFormat->setFocus(Qt::OtherFocusReason);
 }
 
-void frmCustomFormat::cmdOK_Click()
+void FrmCustomFormat::cmdOK_Click()
 {
     m_settings.CustomFormat = txtFormat->text();
     m_store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, m_settings.CustomFormat);
     accept();
 }
 
-void frmCustomFormat::cmdCancel_Click()
+void FrmCustomFormat::cmdCancel_Click()
 {
     reject();
 }
 
-void frmCustomFormat::cmdHelp_Click()
+void FrmCustomFormat::cmdHelp_Click()
 {
     ShowHelpTopic(m_helpViewer, m_services.messages, this, CustomFormatHelpTopic);
 }

@@ -17,10 +17,10 @@ struct Settings;
 // channel tokens at the caret. Loads the settings when it is created (which may report
 // and restore unusable ones); OK stores the template, Cancel, Escape and the close box
 // store nothing, Help shows the dialog's help topic. Show it with exec().
-class frmCustomFormat : public QDialog {
+class FrmCustomFormat : public QDialog {
     Q_OBJECT
 public:
-    frmCustomFormat(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+    FrmCustomFormat(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
                     HTMLHelp& helpViewer, bool copyJavaScriptNames, QWidget* owner = nullptr);
 
     void setVisible(bool visible) override;

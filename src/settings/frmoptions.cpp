@@ -33,7 +33,7 @@ Widget* Named(Widget* widget, const char* name)
 
 } // namespace
 
-frmOptions::frmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+FrmOptions::FrmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
                        bool copyJavaScriptNames, QWidget* owner)
     : QDialog(owner)
     , m_settings(settings)
@@ -49,7 +49,7 @@ frmOptions::frmOptions(Settings& settings, RegistryStringHandler& store, Platfor
     Form_Load(copyJavaScriptNames);
 }
 
-void frmOptions::BuildControls()
+void FrmOptions::BuildControls()
 {
     lblStandardFormat = Named(new QLabel(QStringLiteral("Standard format:"), this), "lblStandardFormat");
     lstStandardFormat = Named(new QListWidget(this), "lstStandardFormat");
@@ -132,14 +132,14 @@ void frmOptions::BuildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-void frmOptions::showEvent(QShowEvent* event)
+void FrmOptions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Form_Activate();
 }
 
-void frmOptions::Form_Load(bool copyJavaScriptNames)
+void FrmOptions::Form_Load(bool copyJavaScriptNames)
 {
     // The dialog is not on screen yet, so a report goes over its owner.
     LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
@@ -155,18 +155,18 @@ void frmOptions::Form_Load(bool copyJavaScriptNames)
     lblSelectedStandardFolder->setText(m_settings.StandardFolder);
 }
 
-void frmOptions::Form_Activate()
+void FrmOptions::Form_Activate()
 {
     lstStandardFormat->setCurrentRow(m_settings.FormatIndex);
     lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
 }
 
-void frmOptions::lstStandardFormat_Click()
+void FrmOptions::lstStandardFormat_Click()
 {
     lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
 }
 
-void frmOptions::cmdChange_Click()
+void FrmOptions::cmdChange_Click()
 {
     const QString chosen = TrimChosenFolder(m_services.files.chooseFolder(
         this, QStringLiteral("Choose the standard folder"), lblSelectedStandardFolder->text()));
@@ -174,7 +174,7 @@ void frmOptions::cmdChange_Click()
         lblSelectedStandardFolder->setText(chosen);
 }
 
-void frmOptions::cmdOK_Click()
+void FrmOptions::cmdOK_Click()
 {
     if (optAlphabetically->isChecked())
         m_settings.SortIndex = 0;
@@ -197,7 +197,7 @@ void frmOptions::cmdOK_Click()
     accept();
 }
 
-void frmOptions::cmdCancel_Click()
+void FrmOptions::cmdCancel_Click()
 {
     reject();
 }

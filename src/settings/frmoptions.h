@@ -19,10 +19,10 @@ struct Settings;
 // palette sort order and the prompt to save on exit. Loads the settings when it is
 // created (which may report and restore unusable ones); OK stores the four choices,
 // Cancel, Escape and the close box store nothing. Show it with exec().
-class frmOptions : public QDialog {
+class FrmOptions : public QDialog {
     Q_OBJECT
 public:
-    frmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
+    FrmOptions(Settings& settings, RegistryStringHandler& store, PlatformServices& services,
                bool copyJavaScriptNames, QWidget* owner = nullptr);
 
 protected:

@@ -258,10 +258,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<frmCustomFormat> makeDialog()
+    std::unique_ptr<FrmCustomFormat> makeDialog()
     {
         m_services = std::make_unique<PlatformServices>(m_platform->services());
-        return std::make_unique<frmCustomFormat>(m_settings, m_store, *m_services, *m_help, false);
+        return std::make_unique<FrmCustomFormat>(m_settings, m_store, *m_services, *m_help, false);
     }
     static QLineEdit* edit(QWidget& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("txtFormat")); }
     static QPushButton* button(QWidget& dialog, const char* name)

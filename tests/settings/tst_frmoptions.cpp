@@ -42,7 +42,7 @@ private slots:
                                      + QFile::encodeName(folder) + "\n");
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmOptions"));
         QVERIFY(dialog.property("huebixForm").toBool());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
@@ -96,7 +96,7 @@ private slots:
         RecordingStore store;
         QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("CustomFormat"), customFormat));
         PlatformServices services = m_platform->services();
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         dialog.show();
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"));
         // Start elsewhere, so that every row is a real change of the selection.
@@ -115,7 +115,7 @@ private slots:
         PlatformServices services = m_platform->services();
         RecordingStore store;
         m_settings.CurrentFormatIndex = 8;
-        frmOptions dialog(m_settings, store, services, true);
+        FrmOptions dialog(m_settings, store, services, true);
         dialog.show();
         dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"))->setCurrentRow(10);
         radio(dialog, "optDotNet")->click();
@@ -145,7 +145,7 @@ private slots:
     {
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"));
@@ -170,7 +170,7 @@ private slots:
         m_folders->writeSettingsFile("[General]\nFormatIndex=4\n");
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         const Settings before = m_settings;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, shown);
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         dialog.show();
         m_platform->files.answers.enqueue(answer);
         QPushButton* change = button(dialog, "cmdChange");
@@ -231,7 +231,7 @@ private slots:
         QWidget owner;
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false, &owner);
+        FrmOptions dialog(m_settings, store, services, false, &owner);
         QCOMPARE(m_platform->messages.calls.size(), 1);
         const auto& message = m_platform->messages.calls.first();
         QCOMPARE(message.text, QStringLiteral("Unusable settings found in Registry. Default settings restored."));
@@ -252,7 +252,7 @@ private slots:
     {
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        frmOptions dialog(m_settings, store, services, false);
+        FrmOptions dialog(m_settings, store, services, false);
         QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"))->toolTip(),
                  QStringLiteral("What format should Huebix select the next time the program starts?"));
         QCOMPARE(button(dialog, "cmdChange")->toolTip(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <cstdio>
@@ -14,13 +13,15 @@ namespace huebix::testing {
 // Call before anything creates a QSettings object.
 inline void useTemporaryConfigFolder()
 {
+    // Each test program gets its own home and configuration folder, so programs
+    // running side by side never share a settings file.
     static QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fputs("cannot create a temporary configuration folder\n", stderr);
         std::abort();
     }
-    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", folder.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toUtf8());
 }
 
 } // namespace huebix::testing

@@ -1,0 +1,312 @@
+// The File menu on the main window: New, Open, Open in Notepad, Save, Save As and the save question.
+#include "mainwindowfixture.h"
+#include "testenvironment.h"
+
+#include "mainwindow/unexpectederror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace huebix;
+using namespace huebix::testing;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QString SaveQuestion = QStringLiteral("The palette has been changed. Do you want to save it?");
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void saveAsWritesTheFileAndSetsTheCaption();
+    void saveRewritesTheSameFileWithoutADialog();
+    void openFillsTheMarksFromAFile();
+    void openRejectsForeignFiles_data();
+    void openRejectsForeignFiles();
+    void openOfAnUnreadableFileKeepsThePalette();
+    void newAndOpenAskOnlyWhenChanged_data();
+    void newAndOpenAskOnlyWhenChanged();
+    void yesWithCancelledSaveAsStopsOpen();
+    void failedSaveKeepsThePaletteChanged();
+    void closingWithYesSaves();
+    void openInNotepadHandsThePathOver();
+    void dialogsStartInTheStandardFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+};
+
+void TestFileCommands::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()
+{
+    MainWindowFixture f;
+    f.nameBox(0)->setText(QStringLiteral("Brick"));
+    f.setColour(255, 204, 0);
+    const QString file = path(QStringLiteral("site colours.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSaveAs_Click();
+    QCOMPARE(f.platform.files.calls.size(), 1);
+    QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
+    QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Save Palette As"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - site colours.txt"));
+    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QVERIFY(!f.window->IsPaletteChanged());
+    const QList<QByteArray> lines = readAll(file).split('\n');
+    QCOMPARE(lines.size(), 101); // 100 lines, each ended by CR LF
+    QCOMPARE(lines.at(4), QByteArray("Brick\r"));
+    QCOMPARE(lines.at(5), QByteArray("255,204,0\r"));
+    QCOMPARE(lines.at(18), QByteArray("HTML Hex: #FFCC00\r"));
+    f.window->close();
+}
+
+void TestFileCommands::saveRewritesTheSameFileWithoutADialog()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("a.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSave_Click(); // a new palette: Save acts as Save As
+    QCOMPARE(f.platform.files.calls.size(), 1);
+    f.setColour(1, 2, 3);
+    f.window->mnuFileSave_Click();
+    QCOMPARE(f.platform.files.calls.size(), 1);
+    QCOMPARE(readAll(file).split('\n').at(5), QByteArray("1,2,3\r"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - a.txt"));
+    f.window->close();
+}
+
+void TestFileCommands::openFillsTheMarksFromAFile()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("old.txt"));
+    QByteArray bytes("This is a Huebix Palette File. Do not edit.\r\n");
+    for (int m = 0; m < 6; ++m) {
+        // Name on the block's second line, colour on its fifth, 14 characters of label first.
+        bytes += "x\r\n[Mark " + QByteArray::number(m) + "]\r\nx\r\nx\r\n";
+        bytes += "Colour value: 10, 2" + QByteArray::number(m) + ", 30)\r\n";
+    }
+    writeFile(file, bytes);
+    f.selectMark(3);
+    f.find<QAbstractButton>("optSetHex")->click();
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileOpen_Click();
+    QVERIFY2(f.platform.messages.calls.isEmpty(),
+             qPrintable(f.platform.messages.calls.value(0).text));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - old.txt"));
+    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QCOMPARE(f.nameBox(2)->text(), QStringLiteral("Mark 2"));
+    QCOMPARE(f.window->palette().MarkColours[2], (Rgb{10, 22, 30}));
+    QCOMPARE(f.window->palette().SelectedMark, qint16(0));
+    QVERIFY(f.find<QAbstractButton>("optSetDec")->isChecked());
+    QCOMPARE(f.boxesAsDecimal(), (Rgb{10, 20, 30}));
+    QVERIFY(!f.window->IsPaletteChanged());
+    f.window->close();
+}
+
+void TestFileCommands::openRejectsForeignFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("foreign-text") << QByteArray("hello\r\nworld\r\n");
+    QByteArray many("THIS FILE WAS MADE IN HUEBIX. DO NOT EDIT.\r\n");
+    for (int i = 0; i < 1000; ++i)
+        many += "x\r\n";
+    QTest::newRow("1001-lines") << many;
+}
+
+void TestFileCommands::openRejectsForeignFiles()
+{
+    QFETCH(QByteArray, bytes);
+    MainWindowFixture f;
+    f.setColour(9, 9, 9);
+    const QString file = path(QStringLiteral("foreign.txt"));
+    writeFile(file, bytes);
+    f.platform.messages.answers.enqueue(MessageAnswer::No); // don't save the change
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileOpen_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 2);
+    QCOMPARE(f.platform.messages.calls.at(1).text,
+             QStringLiteral("You tried to open the file\r\n\r\n") + file
+                 + QStringLiteral("\r\n\r\nThis file has not been made in Huebix and cannot be opened in Huebix"));
+    QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{9, 9, 9}));
+    QVERIFY(f.window->IsPaletteChanged());
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestFileCommands::openOfAnUnreadableFileKeepsThePalette()
+{
+    MainWindowFixture f;
+    f.setColour(9, 9, 9);
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.platform.files.answers.enqueue(path(QStringLiteral("missing.txt")));
+    f.window->mnuFileOpen_Click();
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.platform.files.answers.enqueue(m_dir->path()); // a folder
+    f.window->mnuFileOpen_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 4);
+    QVERIFY(f.platform.messages.calls.at(1).text.contains(path(QStringLiteral("missing.txt"))));
+    QVERIFY(f.platform.messages.calls.at(1).text.contains(QStringLiteral("could not be opened")));
+    QCOMPARE(f.platform.messages.calls.at(1).title, QStringLiteral("Huebix"));
+    QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{9, 9, 9}));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestFileCommands::newAndOpenAskOnlyWhenChanged_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("new-unchanged") << false << false << -1 << true;
+    QTest::newRow("new-cancel") << false << true << int(MessageAnswer::Cancel) << false;
+    QTest::newRow("new-no") << false << true << int(MessageAnswer::No) << true;
+    QTest::newRow("open-unchanged") << true << false << -1 << true;
+    QTest::newRow("open-cancel") << true << true << int(MessageAnswer::Cancel) << false;
+    QTest::newRow("open-no") << true << true << int(MessageAnswer::No) << true;
+}
+
+void TestFileCommands::newAndOpenAskOnlyWhenChanged()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("p.txt"));
+    f.setColour(7, 7, 7);
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSaveAs_Click(); // a saved palette with mark 0 at 7,7,7
+    if (changed)
+        f.setColour(8, 8, 8);
+    if (answer >= 0)
+        f.platform.messages.answers.enqueue(static_cast<MessageAnswer>(answer));
+    if (open)
+        f.platform.files.answers.enqueue(file);
+    open ? f.window->mnuFileOpen_Click() : f.window->mnuFileNew_Click();
+    QCOMPARE(f.platform.messages.calls.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0)
+        QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
+    const Rgb expected = !replaced ? Rgb{8, 8, 8} : open ? Rgb{7, 7, 7} : Rgb{255, 0, 0};
+    QCOMPARE(f.window->palette().MarkColours[0], expected);
+    if (replaced)
+        QVERIFY(!f.window->IsPaletteChanged());
+    if (replaced && !open)
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestFileCommands::yesWithCancelledSaveAsStopsOpen()
+{
+    MainWindowFixture f;
+    f.setColour(8, 8, 8);
+    f.platform.messages.answers.enqueue(MessageAnswer::Yes); // save: Save As, then cancel
+    f.window->mnuFileOpen_Click();
+    QCOMPARE(f.platform.files.calls.size(), 1);
+    QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{8, 8, 8}));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
+    // No, then a cancelled Open dialog: still changed.
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->mnuFileOpen_Click();
+    QVERIFY(f.window->IsPaletteChanged());
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestFileCommands::failedSaveKeepsThePaletteChanged()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("keep.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSaveAs_Click();
+    const QByteArray before = readAll(file);
+    f.setColour(3, 3, 3);
+    // A path that is a folder cannot be written: the message, and nothing changes.
+    f.platform.files.answers.enqueue(m_dir->path());
+    f.window->mnuFileSaveAs_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text,
+             QStringLiteral("Could not save. Check if file or folder is read-only."));
+    QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - keep.txt"));
+    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QVERIFY(f.window->IsPaletteChanged());
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.txt")});
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestFileCommands::closingWithYesSaves()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("close.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSaveAs_Click();
+    f.setColour(4, 5, 6);
+    f.platform.messages.answers.enqueue(MessageAnswer::Yes);
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(readAll(file).split('\n').at(5), QByteArray("4,5,6\r"));
+}
+
+void TestFileCommands::openInNotepadHandsThePathOver()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("with space; rm -rf x.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileOpenInNotepad_Click();
+    QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Open Palette In Notepad"));
+    QCOMPARE(f.platform.shell.editedFiles, QStringList{file});
+    QVERIFY(f.platform.messages.calls.isEmpty());
+    f.platform.shell.succeed = false;
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileOpenInNotepad_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text, QStringLiteral("Could not open file in Notepad."));
+    // A cancelled dialog does nothing.
+    f.window->mnuFileOpenInNotepad_Click();
+    QCOMPARE(f.platform.shell.editedFiles.size(), 2);
+    f.window->close();
+}
+
+void TestFileCommands::dialogsStartInTheStandardFolder()
+{
+    MainWindowFixture f;
+    f.window->mnuFileOpen_Click();
+    const QString folder = f.platform.files.calls.first().initialFolder;
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(folder, f.window->settings().StandardFolder);
+    f.window->close();
+}
+
+HUEBIX_GUI_TEST_MAIN(TestFileCommands, huebix::HuebixApplication)
+#include "tst_filecommands.moc"
