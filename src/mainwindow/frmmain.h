@@ -13,6 +13,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -123,6 +124,8 @@ private:
     void PutClipboardText();
     void onFocusWindowChanged(QWindow* window);
     void showLoadSettingsMessage(bool restored);
+    // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
+    void runModal(QDialog& dialog);
 
     // Handlers of the controls.
     void scrollBarChanged();

@@ -3,6 +3,7 @@
 
 #include "help/helpcommands.h"
 #include "help/frmabout.h"
+#include <QDialog>
 #include "help/htmlhelp.h"
 #include "palettewindows/palettewindowopener.h"
 #include "settings/frmcustomformat.h"
@@ -20,22 +21,35 @@ void FrmMain::mnuHomePage_Click()
     OpenHomePage(m_services.shell, m_services.messages, this);
 }
 
+void FrmMain::runModal(QDialog& dialog)
+{
+    // A modal dialog always leaves and returns to the main window, whether or not the
+    // window system reports the focus moves (no window manager, focus-stealing rules).
+    if (m_lastActiveForm == this)
+        Form_Deactivate();
+    m_lastActiveForm = &dialog;
+    dialog.exec();
+    m_lastActiveForm = this;
+    activateWindow();
+    Form_Activate();
+}
+
 void FrmMain::mnuToolsCustomFormat_Click()
 {
     FrmCustomFormat dialog(m_settings, *SettingsStore, m_services, *HelpViewer, CopyJavaScriptNames, this);
-    dialog.exec();
+    runModal(dialog);
 }
 
 void FrmMain::mnuToolsOptions_Click()
 {
     FrmOptions dialog(m_settings, *SettingsStore, m_services, CopyJavaScriptNames, this);
-    dialog.exec();
+    runModal(dialog);
 }
 
 void FrmMain::mnuHelpAboutHuebix_Click()
 {
     FrmAbout about(m_services, this);
-    about.exec();
+    runModal(about);
 }
 
 void FrmMain::cmdWebsafe_Click()
