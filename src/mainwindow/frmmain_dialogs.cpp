@@ -4,6 +4,7 @@
 #include "help/helpcommands.h"
 #include "help/frmabout.h"
 #include <QDialog>
+#include <QTimer>
 #include "help/htmlhelp.h"
 #include "palettewindows/palettewindowopener.h"
 #include "settings/frmcustomformat.h"
@@ -31,6 +32,12 @@ void FrmMain::runModal(QDialog& dialog)
     dialog.exec();
     m_lastActiveForm = this;
     activateWindow();
+    // Ask once more after the dialog's window is gone: without a window manager
+    // the focus is otherwise left nowhere.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_unloaded && isVisible() && !isActiveWindow())
+            activateWindow();
+    });
     Form_Activate();
 }
 
