@@ -4,6 +4,8 @@
 
 #include "mainwindow/coloursample.h"
 #include "mainwindow/unexpectederror.h"
+#include "settings/registrystringhandler.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -41,6 +43,7 @@ private slots:
     void toolbarSeparatorsDoNothing();
     void colourDepthMessage_data();
     void colourDepthMessage();
+    void storedSettingsChooseFormatAndClosingQuestion();
     void closingAsksOnlyWhenChanged_data();
     void closingAsksOnlyWhenChanged();
     void unexpectedErrorShowsOneMessageAndClosesWithoutPrompt();
@@ -220,6 +223,30 @@ void TestFrmMain::colourDepthMessage()
         QCOMPARE(call.icon, MessageIcon::Information);
         QCOMPARE(call.buttons, MessageButtons::Ok);
     }
+}
+
+void TestFrmMain::storedSettingsChooseFormatAndClosingQuestion()
+{
+    RegistryStringHandler store;
+    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("6")));
+    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave"), QStringLiteral("0")));
+    {
+        MainWindowFixture f;
+        QCOMPARE(f.find<QListWidget>("lstAutocopy")->currentRow(), 6);
+        QCOMPARE(f.clipboardLabel(), QStringLiteral("255"));
+        f.setColour(1, 1, 1);
+        f.window->close(); // no question: the user asked not to be prompted
+        QVERIFY(f.platform.messages.calls.isEmpty());
+        QVERIFY(!f.window->isVisible());
+    }
+    // A bad stored value restores the defaults with one message, before the window shows.
+    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("12")));
+    MainWindowFixture f(false);
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text, UnusableSettingsMessage);
+    QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Information);
+    QCOMPARE(store.ReadString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex")), QStringLiteral("0"));
+    QCOMPARE(store.ReadString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave")), QStringLiteral("1"));
 }
 
 void TestFrmMain::closingAsksOnlyWhenChanged_data()
