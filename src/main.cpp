@@ -4,6 +4,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
 
+#include <QIcon>
 
 // Main: loads and shows the main window. Every start opens a new main window;
 // running several copies side by side is allowed.
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     huebix::HuebixApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvande"));
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HUEBIX_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app/huebix.svg")));
 
     huebix::QtMessageBoxService messages;
     huebix::QtClipboardService clipboard;
