@@ -44,7 +44,7 @@ check_tree() {
     # The folder compiled into the program as the place of its installed help file
     # (a Qt string literal, so stored as UTF-16; strings comes with binutils).
     if [ -x "$program" ] && command -v strings >/dev/null 2>&1; then
-        strings -e l "$program" | grep -qxF "$DATADIR/huebix" \
+        strings -e l "$program" | grep -xF "$DATADIR/huebix" >/dev/null \
             || fail "the program does not look for its help file in $DATADIR/huebix"
     fi
     [ -f "$desktop_file" ] || fail "no menu entry at $desktop_file"
