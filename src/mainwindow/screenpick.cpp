@@ -1,15 +1,247 @@
 #include "mainwindow/screenpick.h"
 
+#include "mainwindow/coloursample.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/unexpectederror.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
 
 namespace huebix {
+
+namespace {
+
+const QString NoDesktopPickerMessage = QStringLiteral(
+    "Huebix cannot read the screen on this desktop, and the desktop's colour picker did not answer.\r\n\r\n"
+    "Picking a colour here needs the desktop portal (xdg-desktop-portal) with its colour picker.");
+const QString DesktopPickFailedMessage = QStringLiteral("The desktop's colour picker could not pick a colour.");
+
+// The time of one display frame on the screen, rounded up so reads never outpace it.
+int frameIntervalOf(const QScreen* screen)
+{
+    const qreal rate = screen ? screen->refreshRate() : 0.0;
+    return rate >= 1.0 ? qMax(1, static_cast<int>(std::ceil(1000.0 / rate))) : 17;
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
 
 ScreenPick::ScreenPick(FrmMain& window)
     : QObject(&window)
     , m_window(window)
+    , m_moves([this](QPointF position) { readPixelsAt(position); })
+    , m_preview(window.picPick)
+    , m_bars{window.hsbRed, window.hsbGreen, window.hsbBlue}
 {
+    QLabel* preview = m_window.picPick;
+    m_magnifier = new PickMagnifier(preview);
+    const int margin = (preview->height() - m_magnifier->height()) / 2;
+    m_magnifier->move(preview->width() - m_magnifier->width() - margin, margin);
+
+    for (ColourSample* sample : m_window.picSample) {
+        connect(sample, &ColourSample::mousePressed, this,
+                guarded([this, sample](QMouseEvent* event) { picSample_MouseDown(sample, event); }));
+        // A move only notes the position; its read skips its own failures (readPixelsAt).
+        connect(sample, &ColourSample::mouseMoved, this, [this](QMouseEvent* event) { picSample_MouseMove(event); });
+        connect(sample, &ColourSample::mouseReleased, this,
+                guarded([this](QMouseEvent* event) { picSample_MouseUp(event); }));
+        connect(sample, &ColourSample::keyPressed, this,
+                guarded([this](QKeyEvent* event) { picSample_KeyDown(event); }));
+    }
+    // A window hidden in the middle of a pick (closing after an error) ends the pick.
+    m_window.installEventFilter(this);
 }
 
-ScreenPick::~ScreenPick() = default;
+ScreenPick::~ScreenPick()
+{
+    // The window's controls may be gone already: only the application-wide state is put back.
+    if (m_overrideCursor)
+        QGuiApplication::restoreOverrideCursor();
+    if (m_sample) {
+        m_sample->releaseKeyboard();
+        m_sample->releaseMouse();
+    }
+}
+
+bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Hide && isPicking())
+        endPick();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || isPicking())
+        return;
+    if (m_window.m_services.display.picksThroughDesktop()) {
+        pickThroughDesktop();
+        return;
+    }
+    beginPick(sample, event->globalPosition());
+}
+
+void ScreenPick::picSample_MouseMove(QMouseEvent* event)
+{
+    if (!isPicking() || event->buttons() != Qt::LeftButton)
+        return;
+    m_position = event->globalPosition();
+    m_moves.post(m_position);
+}
+
+void ScreenPick::picSample_MouseUp(QMouseEvent* event)
+{
+    if (!isPicking() || event->button() != Qt::LeftButton)
+        return;
+    // The last move's position is read before it is applied; the release point is not read.
+    m_moves.flush();
+    const bool apply = m_readDuringPick;
+    endPick();
+    if (apply)
+        m_window.setScrollBars(m_window.PickRed, m_window.PickGreen, m_window.PickBlue);
+}
+
+void ScreenPick::picSample_KeyDown(QKeyEvent* event)
+{
+    if (!isPicking()) {
+        event->ignore();
+        return;
+    }
+    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Escape: endPick(); break;
+    case Qt::Key_Left: movePointer(QPoint(-step, 0)); break;
+    case Qt::Key_Right: movePointer(QPoint(step, 0)); break;
+    case Qt::Key_Up: movePointer(QPoint(0, -step)); break;
+    case Qt::Key_Down: movePointer(QPoint(0, step)); break;
+    default: event->ignore(); return;
+    }
+    event->accept();
+}
+
+void ScreenPick::beginPick(ColourSample* sample, QPointF position)
+{
+    m_sample = sample;
+    m_position = position;
+    m_readDuringPick = false;
+    m_focusBefore = QApplication::focusWidget();
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    m_overrideCursor = true;
+    sample->grabMouse();
+    // The arrow keys and Escape reach the sample wherever the keyboard focus was.
+    sample->grabKeyboard();
+    m_magnifier->clear();
+    showPreview(true);
+    m_moves.setFrameInterval(frameIntervalOf(sample->screen()));
+    // The preview shows the pixel under the press at once, before the first move.
+    m_moves.post(position);
+}
+
+void ScreenPick::endPick()
+{
+    m_moves.discard();
+    showPreview(false);
+    if (m_overrideCursor) {
+        QGuiApplication::restoreOverrideCursor();
+        m_overrideCursor = false;
+    }
+    if (m_sample) {
+        m_sample->releaseKeyboard();
+        m_sample->releaseMouse();
+    }
+    m_sample = nullptr;
+    // Hiding a focused scroll bar moved the focus away: give it back.
+    if (m_focusBefore && m_focusBefore->isVisible() && QApplication::focusWidget() != m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    m_focusBefore = nullptr;
+}
+
+void ScreenPick::showPreview(bool shown)
+{
+    if (!shown && m_preview)
+        m_preview->hide();
+    for (const QPointer<QWidget>& bar : m_bars) {
+        if (bar)
+            bar->setVisible(!shown);
+    }
+    if (shown && m_preview)
+        m_preview->show();
+}
+
+void ScreenPick::readPixelsAt(QPointF position)
+{
+    try {
+        const std::optional<QImage> pixels =
+            m_window.m_services.display.pixelsAround(position, PickMagnifier::Radius);
+        if (!pixels || pixels->width() != PickMagnifier::Side || pixels->height() != PickMagnifier::Side)
+            return; // no screen under the pointer: the last colour read stays
+        const QColor colour = pixels->pixelColor(PickMagnifier::Radius, PickMagnifier::Radius);
+        m_window.PickRed = colour.red();
+        m_window.PickGreen = colour.green();
+        m_window.PickBlue = colour.blue();
+        m_readDuringPick = true;
+        setBackground(m_preview, QColor(m_window.PickRed, m_window.PickGreen, m_window.PickBlue));
+        m_magnifier->setPixels(*pixels);
+    } catch (...) {
+        // A failed read is skipped like a failed move: the last colour read stays.
+    }
+}
+
+void ScreenPick::movePointer(QPoint devicePixels)
+{
+    const std::optional<QPointF> moved = m_window.m_services.display.movePointer(m_position, devicePixels);
+    if (!moved)
+        return;
+    // Read the new position even where moving the pointer reports no move of its own.
+    m_position = *moved;
+    m_moves.post(m_position);
+}
+
+void ScreenPick::pickThroughDesktop()
+{
+    if (m_desktopPickPending)
+        return;
+    m_desktopPickPending = true;
+    m_window.m_services.display.pickThroughDesktop(this, [this](const DesktopPick& answer) {
+        runGuarded([&] { applyDesktopPick(answer); });
+    });
+}
+
+void ScreenPick::applyDesktopPick(const DesktopPick& answer)
+{
+    m_desktopPickPending = false;
+    switch (answer.outcome) {
+    case DesktopPick::Outcome::Picked:
+        m_window.PickRed = answer.colour.red();
+        m_window.PickGreen = answer.colour.green();
+        m_window.PickBlue = answer.colour.blue();
+        setBackground(m_preview, answer.colour);
+        m_window.setScrollBars(m_window.PickRed, m_window.PickGreen, m_window.PickBlue);
+        break;
+    case DesktopPick::Outcome::Cancelled:
+        break;
+    case DesktopPick::Outcome::Failed:
+        m_window.m_services.messages.show(&m_window, DesktopPickFailedMessage, QStringLiteral("Huebix"),
+                                          MessageIcon::Exclamation, MessageButtons::Ok);
+        break;
+    case DesktopPick::Outcome::Unavailable:
+        m_window.m_services.messages.show(&m_window, NoDesktopPickerMessage, QStringLiteral("Huebix"),
+                                          MessageIcon::Exclamation, MessageButtons::Ok);
+        break;
+    }
+}
 
 } // namespace huebix

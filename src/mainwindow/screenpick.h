@@ -1,20 +1,68 @@
 #pragma once
 
+#include "mainwindow/movecoalescer.h"
+#include "platform/displayservice.h"
+
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <array>
+
+class QKeyEvent;
+class QMouseEvent;
 
 namespace huebix {
 
+class ColourSample;
 class FrmMain;
+class PickMagnifier;
 
 // Screen colour picking from the selected mark's sample: press, drag anywhere, release.
+// During the drag picPick shows the colour under the pointer and a magnified view of the
+// pixels around it; the arrow keys move the pointer by device pixels and Escape gives up.
+// Where the screen cannot be read (Wayland) a press asks the desktop's colour picker.
 class ScreenPick : public QObject {
     Q_OBJECT
 public:
     explicit ScreenPick(FrmMain& window);
     ~ScreenPick() override;
 
+    // True from a pick's left press until its release or Escape.
+    bool isPicking() const { return !m_sample.isNull(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void picSample_MouseDown(ColourSample* sample, QMouseEvent* event);
+    void picSample_MouseMove(QMouseEvent* event);
+    void picSample_MouseUp(QMouseEvent* event);
+    void picSample_KeyDown(QKeyEvent* event);
+
+    void beginPick(ColourSample* sample, QPointF position);
+    // Shows picPick in the place of the three scroll bars, or the bars again. It goes by
+    // pointers of its own: a pick also ends when the window hides on its way to destruction.
+    void showPreview(bool shown);
+    // Puts the scroll bars, the pointer and the grabs back; applies nothing.
+    void endPick();
+    // Reads the pixels around position into the pick values and picPick; a failed read
+    // keeps the last colour read.
+    void readPixelsAt(QPointF position);
+    void movePointer(QPoint devicePixels);
+    void pickThroughDesktop();
+    void applyDesktopPick(const DesktopPick& answer);
+
     FrmMain& m_window;
+    PickMagnifier* m_magnifier = nullptr;
+    MoveCoalescer m_moves;
+    QPointer<QWidget> m_preview;                // picPick
+    std::array<QPointer<QWidget>, 3> m_bars;    // hsbRed, hsbGreen, hsbBlue
+    QPointer<ColourSample> m_sample; // the pressed sample while a pick runs
+    QPointer<QWidget> m_focusBefore;
+    QPointF m_position;              // the latest pointer position of the pick
+    bool m_readDuringPick = false;   // some pixel has been read since the press
+    bool m_overrideCursor = false;
+    bool m_desktopPickPending = false;
 };
 
 } // namespace huebix

@@ -1,7 +1,11 @@
 #include "platform/qtservices.h"
 
+#include "platform/portalcolourpicker.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +18,13 @@
 #include <QUrl>
 #include <QWidget>
 #include <cmath>
+
+#if defined(HUEBIX_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace huebix {
 
@@ -36,6 +47,53 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
 }
 
 const QString TextFilesFilter = QStringLiteral("Text Files (*.txt)");
+
+QScreen* screenUnder(QPointF global)
+{
+    return QGuiApplication::screenAt(QPoint(static_cast<int>(std::floor(global.x())),
+                                            static_cast<int>(std::floor(global.y()))));
+}
+
+// Where a logical global position falls among a screen's device pixels, counted from the
+// screen's top-left device pixel. Qt keeps a screen's top-left corner the same in logical
+// and device coordinates and scales from there.
+QPoint devicePixelOf(QPointF global, const QScreen& screen)
+{
+    const QPointF offset = (global - QPointF(screen.geometry().topLeft())) * screen.devicePixelRatio();
+    // Event positions are device pixels divided by the ratio: absorb that division's rounding.
+    constexpr qreal slack = 1e-4;
+    return QPoint(static_cast<int>(std::floor(offset.x() + slack)), static_cast<int>(std::floor(offset.y() + slack)));
+}
+
+QSize deviceSizeOf(const QScreen& screen)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    return QSize(qRound(screen.geometry().width() * ratio), qRound(screen.geometry().height() * ratio));
+}
+
+// Puts the pointer on a device pixel of the whole desktop; false where the platform
+// offers no way to (QCursor::setPos takes whole logical pixels only).
+bool warpToDevicePixel(QPoint native)
+{
+#if defined(HUEBIX_HAVE_XCB)
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (!connection || !root)
+            return false;
+        xcb_warp_pointer(connection, XCB_NONE, root->root, 0, 0, 0, 0, static_cast<int16_t>(native.x()),
+                         static_cast<int16_t>(native.y()));
+        xcb_flush(connection);
+        return true;
+    }
+#endif
+#if defined(Q_OS_WIN)
+    return SetCursorPos(native.x(), native.y()) != 0;
+#else
+    Q_UNUSED(native);
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -103,6 +161,9 @@ void QtEventLoopService::unlockRedraw()
     m_locked = nullptr;
 }
 
+QtDisplayService::QtDisplayService() = default;
+QtDisplayService::~QtDisplayService() = default;
+
 std::optional<int> QtDisplayService::bitsPerPixel()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -111,27 +172,73 @@ std::optional<int> QtDisplayService::bitsPerPixel()
     return screen->depth();
 }
 
-std::optional<QColor> QtDisplayService::pixelAt(QPointF globalPosition)
+std::optional<QImage> QtDisplayService::pixelsAround(QPointF globalPosition, int radius)
 {
-    const QPoint logical(static_cast<int>(std::floor(globalPosition.x())),
-                         static_cast<int>(std::floor(globalPosition.y())));
-    QScreen* screen = QGuiApplication::screenAt(logical);
-    if (!screen)
+    QScreen* screen = screenUnder(globalPosition);
+    if (!screen || radius < 0)
         return std::nullopt;
-    const QPoint local = logical - screen->geometry().topLeft();
-    const QPixmap grab = screen->grabWindow(0, local.x(), local.y(), 1, 1);
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint centre = devicePixelOf(globalPosition, *screen);
+    const int side = 2 * radius + 1;
+    const QPoint corner = centre - QPoint(radius, radius);
+    const QRect wanted = QRect(corner, QSize(side, side)).intersected(QRect(QPoint(0, 0), deviceSizeOf(*screen)));
+    if (!wanted.contains(centre))
+        return std::nullopt;
+
+    // Grabs take logical pixels relative to the screen: take the few that cover the wanted device pixels.
+    const int left = static_cast<int>(std::floor(wanted.left() / ratio));
+    const int top = static_cast<int>(std::floor(wanted.top() / ratio));
+    const int right = static_cast<int>(std::ceil((wanted.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((wanted.bottom() + 1) / ratio));
+    const QPixmap grab = screen->grabWindow(0, left, top, right - left, bottom - top);
     if (grab.isNull())
         return std::nullopt;
-    const QImage image = grab.toImage();
-    if (image.isNull() || image.width() < 1 || image.height() < 1)
+    const QImage image = grab.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint imageOrigin(qRound(left * ratio), qRound(top * ratio));
+    if (!image.rect().contains(centre - imageOrigin))
         return std::nullopt;
-    // A 1 x 1 logical grab is ratio x ratio device pixels: take the one under the pointer.
-    const qreal ratio = grab.devicePixelRatio();
-    const qreal fx = (globalPosition.x() - logical.x()) * ratio;
-    const qreal fy = (globalPosition.y() - logical.y()) * ratio;
-    const int px = qBound(0, static_cast<int>(std::floor(fx)), image.width() - 1);
-    const int py = qBound(0, static_cast<int>(std::floor(fy)), image.height() - 1);
-    return image.pixelColor(px, py);
+
+    QImage patch(side, side, QImage::Format_ARGB32);
+    patch.fill(Qt::transparent);
+    for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
+        for (int x = wanted.left(); x <= wanted.right(); ++x) {
+            const QPoint source = QPoint(x, y) - imageOrigin;
+            if (image.rect().contains(source))
+                patch.setPixel(QPoint(x, y) - corner, image.pixel(source));
+        }
+    }
+    return patch;
+}
+
+std::optional<QPointF> QtDisplayService::movePointer(QPointF from, QPoint devicePixels)
+{
+    QScreen* screen = screenUnder(from);
+    if (!screen)
+        return std::nullopt;
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize size = deviceSizeOf(*screen);
+    const QPoint moved = devicePixelOf(from, *screen) + devicePixels;
+    const QPoint device(qBound(0, moved.x(), size.width() - 1), qBound(0, moved.y(), size.height() - 1));
+    const QPoint origin = screen->geometry().topLeft();
+    if (warpToDevicePixel(origin + device))
+        return QPointF(origin) + QPointF(device) / ratio;
+    // Without a native warp only whole logical pixels can be reached.
+    const QPoint logical = origin + QPoint(static_cast<int>(std::floor(device.x() / ratio)),
+                                           static_cast<int>(std::floor(device.y() / ratio)));
+    QCursor::setPos(screen, logical);
+    return QPointF(logical);
+}
+
+bool QtDisplayService::picksThroughDesktop()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void QtDisplayService::pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done)
+{
+    if (!m_portal)
+        m_portal = std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus());
+    m_portal->pick(context, std::move(done));
 }
 
 QString QtFileDialogService::openFile(QWidget* owner, const QString& title, const QString& initialFolder)

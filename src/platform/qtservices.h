@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace huebix {
 
@@ -29,10 +30,21 @@ private:
     QPointer<QWidget> m_locked;
 };
 
+class PortalColourPicker;
+
+// The screens Qt knows; on Wayland, the desktop portal's colour picker on the session bus.
 class QtDisplayService final : public DisplayService {
 public:
+    QtDisplayService();
+    ~QtDisplayService() override;
     std::optional<int> bitsPerPixel() override;
-    std::optional<QColor> pixelAt(QPointF globalPosition) override;
+    std::optional<QImage> pixelsAround(QPointF globalPosition, int radius) override;
+    std::optional<QPointF> movePointer(QPointF from, QPoint devicePixels) override;
+    bool picksThroughDesktop() override;
+    void pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done) override;
+
+private:
+    std::unique_ptr<PortalColourPicker> m_portal; // made on first use
 };
 
 class QtFileDialogService final : public FileDialogService {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cmath>
+#include <stdexcept>
 
 namespace huebix::testing {
 
@@ -38,15 +39,46 @@ void FakeEventLoopService::unlockRedraw()
     locked = nullptr;
 }
 
-std::optional<QColor> FakeDisplayService::pixelAt(QPointF globalPosition)
+namespace {
+QPoint wholePixel(QPointF position)
+{
+    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+}
+} // namespace
+
+std::optional<QImage> FakeDisplayService::pixelsAround(QPointF globalPosition, int radius)
 {
     reads.append(globalPosition);
-    const QPoint p(static_cast<int>(std::floor(globalPosition.x())),
-                   static_cast<int>(std::floor(globalPosition.y())));
-    const auto it = pixels.constFind(p);
-    if (it == pixels.constEnd())
+    if (failReads)
+        throw std::runtime_error("screen read failed");
+    const QPoint centre = wholePixel(globalPosition);
+    if (!pixels.contains(centre))
         return std::nullopt;
-    return *it;
+    const int side = 2 * radius + 1;
+    QImage patch(side, side, QImage::Format_ARGB32);
+    patch.fill(Qt::transparent);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const auto it = pixels.constFind(centre + QPoint(x - radius, y - radius));
+            if (it != pixels.constEnd())
+                patch.setPixelColor(x, y, *it);
+        }
+    }
+    return patch;
+}
+
+std::optional<QPointF> FakeDisplayService::movePointer(QPointF from, QPoint devicePixels)
+{
+    const QPointF to = QPointF(wholePixel(from) + devicePixels);
+    pointerMoves.append(to);
+    return to;
+}
+
+void FakeDisplayService::pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done)
+{
+    ++desktopPicks;
+    QMetaObject::invokeMethod(context, [done = std::move(done), answer = desktopAnswer] { done(answer); },
+                              Qt::QueuedConnection);
 }
 
 QString FakeFileDialogService::openFile(QWidget*, const QString& title, const QString& initialFolder)

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <QColor>
+#include <QImage>
 #include <QHash>
 #include <QList>
 #include <QPoint>
@@ -53,14 +54,28 @@ public:
     QWidget* locked = nullptr;
 };
 
+// A screen of scripted pixels at a device pixel ratio of 1; pointer moves and desktop
+// picks are recorded, and desktop picks answer from a script.
 class FakeDisplayService final : public DisplayService {
 public:
     std::optional<int> bitsPerPixel() override { return depth; }
-    std::optional<QColor> pixelAt(QPointF globalPosition) override;
+    std::optional<QImage> pixelsAround(QPointF globalPosition, int radius) override;
+    std::optional<QPointF> movePointer(QPointF from, QPoint devicePixels) override;
+    bool picksThroughDesktop() override { return throughDesktop; }
+    void pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done) override;
+
     std::optional<int> depth = 32;
-    // Pixels by whole logical position; others read as unavailable.
+    // Pixels by whole logical position; a read centred elsewhere is unavailable, and
+    // unknown pixels around a known centre are transparent.
     QHash<QPoint, QColor> pixels;
     QList<QPointF> reads;
+    // A read throws, as a faulty platform call would.
+    bool failReads = false;
+    QList<QPointF> pointerMoves; // the positions the pointer was moved to
+    bool throughDesktop = false;
+    // The desktop picker's answer, handed over from the event loop.
+    DesktopPick desktopAnswer;
+    int desktopPicks = 0;
 };
 
 // Answers from queues of paths; an empty queue answers with a cancel ("").

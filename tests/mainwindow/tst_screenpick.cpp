@@ -1,0 +1,538 @@
+// Screen colour picking on the main window against a scripted screen: the mode switch,
+// the press-drag-release cycle, the magnifier, the arrow keys and Escape, and picking
+// through the desktop's own picker.
+#include "mainwindowfixture.h"
+#include "testenvironment.h"
+
+#include "mainwindow/coloursample.h"
+#include "mainwindow/magnifier.h"
+#include "mainwindow/unexpectederror.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QtTest>
+
+using namespace huebix;
+using namespace huebix::testing;
+
+Q_DECLARE_METATYPE(huebix::DesktopPick::Outcome)
+
+namespace {
+
+const QString PickToolTipLocked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
+const QPoint PressPoint(10, 10);
+
+// The main window in Colour Pick Mode, with a hand on the selected sample.
+struct PickFixture : MainWindowFixture {
+    PickFixture()
+    {
+        find<QCheckBox>("chkColorPick")->setChecked(true);
+    }
+
+    ColourSample* sample(int i = 0) const { return element<ColourSample>("picSample", i); }
+    QPoint pressGlobal(int i = 0) const { return sample(i)->mapToGlobal(PressPoint); }
+    QLabel* preview() const { return find<QLabel>("picPick"); }
+    QColor previewColour() const { return preview()->palette().color(QPalette::Window); }
+    PickMagnifier* magnifier() const { return find<PickMagnifier>("picPickMagnifier"); }
+    Rgb colour() const { return window->scrollBarColour(); }
+    Rgb pick() const { return window->pickColour(); }
+
+    void press(Qt::MouseButton button = Qt::LeftButton, int i = 0)
+    {
+        QTest::mousePress(sample(i), button, {}, PressPoint);
+    }
+    void release(Qt::MouseButton button = Qt::LeftButton, int i = 0)
+    {
+        QTest::mouseRelease(sample(i), button, {}, PressPoint);
+    }
+    // A move as the window system reports it to the pressed sample, wherever the pointer is.
+    void move(QPoint global, Qt::MouseButtons buttons = Qt::LeftButton, int i = 0)
+    {
+        QMouseEvent event(QEvent::MouseMove, sample(i)->mapFromGlobal(QPointF(global)), QPointF(global),
+                          Qt::NoButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(sample(i), &event);
+    }
+    void paint(QPoint global, const QColor& colour) { platform.display.pixels.insert(global, colour); }
+
+    // Everything that shows a pick in progress.
+    bool looksPicking(int i = 0) const
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return preview()->isVisibleTo(window.get()) && !bar("hsbRed")->isVisibleTo(window.get())
+            && !bar("hsbGreen")->isVisibleTo(window.get()) && !bar("hsbBlue")->isVisibleTo(window.get())
+            && cursor && cursor->shape() == Qt::CrossCursor && QWidget::mouseGrabber() == sample(i)
+            && QWidget::keyboardGrabber() == sample(i);
+    }
+    // Everything put back after a pick.
+    bool looksIdle() const
+    {
+        return !preview()->isVisibleTo(window.get()) && bar("hsbRed")->isVisibleTo(window.get())
+            && bar("hsbGreen")->isVisibleTo(window.get()) && bar("hsbBlue")->isVisibleTo(window.get())
+            && !QGuiApplication::overrideCursor() && !QWidget::mouseGrabber() && !QWidget::keyboardGrabber();
+    }
+};
+
+} // namespace
+
+class TestScreenPick : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void modeSwitchesTheSamplesAndTheOpenCommands();
+    void pressesThatDoNotPick_data();
+    void pressesThatDoNotPick();
+    void dragPreviewsAndReleaseAppliesInOrder();
+    void movesMergeAndReleaseReadsTheLastMove();
+    void releaseWithoutMove_data();
+    void releaseWithoutMove();
+    void otherButtonsDuringADrag();
+    void unreadablePixelsKeepTheLastColour();
+    void failingReadsAreIgnored();
+    void magnifierShowsThePixelsAround();
+    void arrowKeysMoveThePointer_data();
+    void arrowKeysMoveThePointer();
+    void escapeEndsWithoutApplying();
+    void anotherSelectedMarkPicks();
+    void windowHiddenOrGoneDuringAPick();
+    void desktopPicker_data();
+    void desktopPicker();
+    void desktopPickerOnlyOnALeftPressInPickMode();
+
+private:
+    int m_errors = 0;
+};
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot grab the mouse or the keyboard and says so at every pick;
+// the grabs themselves are checked through QWidget::mouseGrabber and keyboardGrabber.
+void dropGrabWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support grabbing")))
+        return;
+    previousHandler(type, context, text);
+}
+} // namespace
+
+void TestScreenPick::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropGrabWarnings);
+}
+
+void TestScreenPick::init()
+{
+    m_errors = 0;
+    UnexpectedErrorRouter::install([this] { ++m_errors; });
+}
+
+void TestScreenPick::cleanup()
+{
+    UnexpectedErrorRouter::uninstall();
+    QCOMPARE(m_errors, 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops)
+        QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+}
+
+void TestScreenPick::modeSwitchesTheSamplesAndTheOpenCommands()
+{
+    MainWindowFixture f;
+    auto* mode = f.find<QCheckBox>("chkColorPick");
+    auto* container = f.find<QWidget>("picSampleContainer");
+    QCOMPARE(mode->text(), QStringLiteral("Colour Pick Mode"));
+    QCOMPARE(mode->toolTip(), QStringLiteral("Uncheck this check box to open palettes"));
+    QVERIFY(!mode->isChecked());
+    QVERIFY(!container->isEnabled());
+
+    mode->click();
+    QVERIFY(container->isEnabled());
+    QVERIFY(!f.action("mnuFileOpen")->isEnabled());
+    QVERIFY(!f.action("mnuFileOpenInNotepad")->isEnabled());
+    QVERIFY(!f.action("btnOpen")->isEnabled());
+    QVERIFY(!f.action("btnOpenInNotepad")->isEnabled());
+    QCOMPARE(f.action("btnOpen")->toolTip(), PickToolTipLocked);
+    QCOMPARE(f.action("btnOpenInNotepad")->toolTip(), PickToolTipLocked);
+    // Nothing else is locked by the mode.
+    QVERIFY(f.action("mnuFileSave")->isEnabled());
+    QVERIFY(f.action("btnNew")->isEnabled());
+
+    mode->click();
+    QVERIFY(!container->isEnabled());
+    QVERIFY(f.action("mnuFileOpen")->isEnabled());
+    QVERIFY(f.action("mnuFileOpenInNotepad")->isEnabled());
+    QVERIFY(f.action("btnOpen")->isEnabled());
+    QVERIFY(f.action("btnOpenInNotepad")->isEnabled());
+    QCOMPARE(f.action("btnOpen")->toolTip(), QStringLiteral("Open Palette In Huebix (Ctrl+O)"));
+    QCOMPARE(f.action("btnOpenInNotepad")->toolTip(), QStringLiteral("Open Palette In Notepad (Ctrl+I)"));
+}
+
+void TestScreenPick::pressesThatDoNotPick_data()
+{
+    QTest::addColumn<bool>("modeOn");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("sample");
+    QTest::newRow("mode off, left") << false << int(Qt::LeftButton) << 0;
+    QTest::newRow("right") << true << int(Qt::RightButton) << 0;
+    QTest::newRow("middle") << true << int(Qt::MiddleButton) << 0;
+    QTest::newRow("a mark not selected") << true << int(Qt::LeftButton) << 3;
+}
+
+void TestScreenPick::pressesThatDoNotPick()
+{
+    QFETCH(bool, modeOn);
+    QFETCH(int, button);
+    QFETCH(int, sample);
+    PickFixture f;
+    f.find<QCheckBox>("chkColorPick")->setChecked(modeOn);
+    f.setColour(1, 2, 3);
+    const QPoint elsewhere(400, 300);
+    f.paint(f.pressGlobal(sample), QColor(200, 100, 50));
+    f.paint(elsewhere, QColor(200, 100, 50));
+
+    const auto b = static_cast<Qt::MouseButton>(button);
+    f.press(b, sample);
+    QVERIFY(f.looksIdle());
+    f.move(elsewhere, b, sample);
+    f.release(b, sample);
+    QTest::qWait(50); // a read would be due by now
+    QVERIFY(f.looksIdle());
+    QVERIFY(f.platform.display.reads.isEmpty());
+    QCOMPARE(f.colour(), (Rgb{1, 2, 3}));
+}
+
+void TestScreenPick::dragPreviewsAndReleaseAppliesInOrder()
+{
+    PickFixture f;
+    f.setColour(10, 20, 30);
+    const QPoint first(700, 500);
+    const QPoint second(-40, 900); // another screen, left of the window
+    f.paint(first, QColor(0x12, 0x34, 0x56));
+    f.paint(second, QColor(0xFE, 0xDC, 0xBA));
+
+    QStringList changes;
+    for (const char* name : {"hsbRed", "hsbGreen", "hsbBlue"})
+        connect(f.bar(name), &QScrollBar::valueChanged, f.window.get(), [&changes, name] { changes << name; });
+
+    f.press();
+    QVERIFY(f.looksPicking());
+    f.move(first);
+    QTRY_COMPARE(f.previewColour(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(f.pick(), (Rgb{0x12, 0x34, 0x56}));
+    f.move(second);
+    QTRY_COMPARE(f.previewColour(), QColor(0xFE, 0xDC, 0xBA));
+    // The selected colour does not follow the drag.
+    QCOMPARE(f.colour(), (Rgb{10, 20, 30}));
+    QVERIFY(changes.isEmpty());
+    QVERIFY(f.looksPicking());
+
+    f.release();
+    QVERIFY(f.looksIdle());
+    QCOMPARE(f.colour(), (Rgb{0xFE, 0xDC, 0xBA}));
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{0xFE, 0xDC, 0xBA}));
+    QCOMPARE(changes, (QStringList{"hsbRed", "hsbGreen", "hsbBlue"}));
+    QCOMPARE(f.clipboardLabel(), QStringLiteral("#FEDCBA"));
+
+    // A pixel of the current colour in all but green changes only green.
+    changes.clear();
+    f.paint(first, QColor(0xFE, 0x00, 0xBA));
+    f.press();
+    f.move(first);
+    f.release();
+    QCOMPARE(f.colour(), (Rgb{0xFE, 0x00, 0xBA}));
+    QCOMPARE(changes, (QStringList{"hsbGreen"}));
+}
+
+void TestScreenPick::movesMergeAndReleaseReadsTheLastMove()
+{
+    PickFixture f;
+    f.setColour(0, 0, 0);
+    for (int x = 0; x < 5; ++x)
+        f.paint(QPoint(600 + x, 400), QColor(x, 100, 200));
+    f.paint(f.pressGlobal(), QColor(9, 9, 9));
+
+    f.press();
+    QTRY_COMPARE(f.previewColour(), QColor(9, 9, 9));
+    const qsizetype before = f.platform.display.reads.size();
+    // Moves delivered before the event loop runs again are one read, not five.
+    for (int x = 0; x < 5; ++x)
+        f.move(QPoint(600 + x, 400));
+    QCOMPARE(f.platform.display.reads.size(), before);
+    f.release();
+    QCOMPARE(f.platform.display.reads.size(), before + 1);
+    QCOMPARE(f.platform.display.reads.constLast(), QPointF(604, 400));
+    QCOMPARE(f.colour(), (Rgb{4, 100, 200}));
+}
+
+void TestScreenPick::releaseWithoutMove_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("the pixel under the press") << true;
+    QTest::newRow("nothing readable under the press") << false;
+}
+
+void TestScreenPick::releaseWithoutMove()
+{
+    QFETCH(bool, readable);
+    PickFixture f;
+    // An earlier pick left its colour in the pick values.
+    const QPoint earlier(650, 450);
+    f.paint(earlier, QColor(7, 8, 9));
+    f.press();
+    f.move(earlier);
+    f.release();
+    f.setColour(50, 60, 70);
+    if (readable)
+        f.paint(f.pressGlobal(), QColor(50, 61, 70));
+
+    f.press();
+    f.release();
+    QVERIFY(f.looksIdle());
+    if (readable) {
+        QCOMPARE(f.colour(), (Rgb{50, 61, 70}));
+    } else {
+        // An old colour is never applied by a click: the colour stays.
+        QCOMPARE(f.colour(), (Rgb{50, 60, 70}));
+        QCOMPARE(f.pick(), (Rgb{7, 8, 9}));
+    }
+}
+
+void TestScreenPick::otherButtonsDuringADrag()
+{
+    PickFixture f;
+    const QPoint a(610, 410);
+    const QPoint b(620, 420);
+    f.paint(a, QColor(1, 1, 1));
+    f.paint(b, QColor(2, 2, 2));
+    f.press();
+    f.move(a);
+    QTRY_COMPARE(f.pick(), (Rgb{1, 1, 1}));
+
+    f.press(Qt::RightButton);
+    QVERIFY(f.looksPicking());
+    // Only moves with the left button alone are read.
+    f.move(b, Qt::LeftButton | Qt::RightButton);
+    f.release(Qt::RightButton);
+    QVERIFY(f.looksPicking());
+    QTest::qWait(50); // a read would be due by now
+    QCOMPARE(f.pick(), (Rgb{1, 1, 1}));
+
+    f.move(b);
+    f.release();
+    QVERIFY(f.looksIdle());
+    QCOMPARE(f.colour(), (Rgb{2, 2, 2}));
+}
+
+void TestScreenPick::unreadablePixelsKeepTheLastColour()
+{
+    PickFixture f;
+    const QPoint a(630, 430);
+    f.paint(a, QColor(40, 50, 60));
+    f.press();
+    f.move(a);
+    QTRY_COMPARE(f.pick(), (Rgb{40, 50, 60}));
+    const qsizetype before = f.platform.display.reads.size();
+    f.move(QPoint(-5000, -5000)); // beyond every screen
+    QTRY_COMPARE(f.platform.display.reads.size(), before + 1);
+    QCOMPARE(f.previewColour(), QColor(40, 50, 60));
+    f.release();
+    QCOMPARE(f.colour(), (Rgb{40, 50, 60}));
+}
+
+void TestScreenPick::failingReadsAreIgnored()
+{
+    PickFixture f;
+    f.setColour(11, 22, 33);
+    f.platform.display.failReads = true;
+    f.press();
+    QTRY_COMPARE(f.platform.display.reads.size(), 1);
+    f.move(QPoint(640, 440));
+    QTRY_COMPARE(f.platform.display.reads.size(), 2);
+    QVERIFY(f.looksPicking());
+    f.release();
+    QVERIFY(f.looksIdle());
+    QCOMPARE(f.colour(), (Rgb{11, 22, 33}));
+    QVERIFY(f.platform.messages.calls.isEmpty());
+    // cleanup() checks that nothing reached the unexpected-error path
+}
+
+void TestScreenPick::magnifierShowsThePixelsAround()
+{
+    PickFixture f;
+    const QPoint centre(300, 200);
+    const int r = PickMagnifier::Radius;
+    // Every pixel but the top-left corner of the square is known, each of its own colour.
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (dx != -r || dy != -r)
+                f.paint(centre + QPoint(dx, dy), QColor(100 + dx, 100 + dy, 7));
+    f.press();
+    QVERIFY(f.magnifier()->isVisibleTo(f.window.get()));
+    QVERIFY(f.magnifier()->geometry().intersects(f.preview()->rect()));
+    f.move(centre);
+    QTRY_COMPARE(f.pick(), (Rgb{100, 100, 7}));
+    const QImage pixels = f.magnifier()->pixels();
+    QCOMPARE(pixels.size(), QSize(PickMagnifier::Side, PickMagnifier::Side));
+    QCOMPARE(pixels.pixelColor(r, r), QColor(100, 100, 7));
+    QCOMPARE(pixels.pixelColor(r + 1, r), QColor(101, 100, 7));
+    QCOMPARE(pixels.pixelColor(r, r - 2), QColor(100, 98, 7));
+    QCOMPARE(pixels.pixelColor(2 * r, 2 * r), QColor(103, 103, 7));
+    QCOMPARE(pixels.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(f.magnifier()->size(), QSize(PickMagnifier::Side * 8, PickMagnifier::Side * 8));
+    f.release();
+}
+
+void TestScreenPick::arrowKeysMoveThePointer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("left") << int(Qt::Key_Left) << false << QPoint(-1, 0);
+    QTest::newRow("right") << int(Qt::Key_Right) << false << QPoint(1, 0);
+    QTest::newRow("up") << int(Qt::Key_Up) << false << QPoint(0, -1);
+    QTest::newRow("down") << int(Qt::Key_Down) << false << QPoint(0, 1);
+    QTest::newRow("shift left") << int(Qt::Key_Left) << true << QPoint(-10, 0);
+    QTest::newRow("shift down") << int(Qt::Key_Down) << true << QPoint(0, 10);
+}
+
+void TestScreenPick::arrowKeysMoveThePointer()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QPoint, offset);
+    PickFixture f;
+    const QPoint start(500, 300);
+    f.paint(start, QColor(1, 2, 3));
+    f.paint(start + offset, QColor(4, 5, 6));
+    f.press();
+    f.move(start);
+    QTRY_COMPARE(f.pick(), (Rgb{1, 2, 3}));
+
+    QTest::keyClick(f.sample(), static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(f.platform.display.pointerMoves, (QList<QPointF>{QPointF(start + offset)}));
+    // The new position is read without waiting for a move report.
+    QTRY_COMPARE(f.pick(), (Rgb{4, 5, 6}));
+    QVERIFY(f.looksPicking());
+    f.release();
+    QCOMPARE(f.colour(), (Rgb{4, 5, 6}));
+}
+
+void TestScreenPick::escapeEndsWithoutApplying()
+{
+    PickFixture f;
+    f.setColour(90, 80, 70);
+    const QPoint a(520, 320);
+    f.paint(a, QColor(1, 2, 3));
+    f.press();
+    f.move(a);
+    QTRY_COMPARE(f.previewColour(), QColor(1, 2, 3));
+    QTest::keyClick(f.sample(), Qt::Key_Escape);
+    QVERIFY(f.looksIdle());
+    QCOMPARE(f.colour(), (Rgb{90, 80, 70}));
+    // The release that follows belongs to no pick.
+    f.release();
+    QCOMPARE(f.colour(), (Rgb{90, 80, 70}));
+    // Outside a pick the keys are not the pick's.
+    QTest::keyClick(f.sample(), Qt::Key_Left);
+    QVERIFY(f.platform.display.pointerMoves.isEmpty());
+}
+
+void TestScreenPick::anotherSelectedMarkPicks()
+{
+    PickFixture f;
+    f.selectMark(2);
+    const QPoint a(530, 330);
+    f.paint(a, QColor(33, 44, 55));
+    f.press(Qt::LeftButton, 2);
+    QVERIFY(f.looksPicking(2));
+    f.move(a, Qt::LeftButton, 2);
+    f.release(Qt::LeftButton, 2);
+    QVERIFY(f.looksIdle());
+    QCOMPARE(f.window->palette().MarkColours[2], (Rgb{33, 44, 55}));
+    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{255, 0, 0}));
+}
+
+void TestScreenPick::windowHiddenOrGoneDuringAPick()
+{
+    {
+        PickFixture f;
+        f.press();
+        QVERIFY(f.looksPicking());
+        f.window->hide();
+        QVERIFY(f.looksIdle());
+    }
+    PickFixture f;
+    f.press();
+    QVERIFY(f.looksPicking());
+    f.window.reset();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!QWidget::mouseGrabber());
+}
+
+void TestScreenPick::desktopPicker_data()
+{
+    QTest::addColumn<DesktopPick::Outcome>("outcome");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("picked") << DesktopPick::Outcome::Picked << true << QString();
+    QTest::newRow("cancelled") << DesktopPick::Outcome::Cancelled << false << QString();
+    QTest::newRow("failed") << DesktopPick::Outcome::Failed << false
+                            << QStringLiteral("The desktop's colour picker could not pick a colour.");
+    QTest::newRow("no picker answers")
+        << DesktopPick::Outcome::Unavailable << false
+        << QStringLiteral("Huebix cannot read the screen on this desktop, and the desktop's colour picker did not "
+                          "answer.\r\n\r\nPicking a colour here needs the desktop portal (xdg-desktop-portal) "
+                          "with its colour picker.");
+}
+
+void TestScreenPick::desktopPicker()
+{
+    QFETCH(DesktopPick::Outcome, outcome);
+    QFETCH(bool, applied);
+    QFETCH(QString, message);
+    PickFixture f;
+    f.setColour(5, 6, 7);
+    f.platform.display.throughDesktop = true;
+    f.platform.display.desktopAnswer = DesktopPick{outcome, QColor(200, 150, 100)};
+
+    f.press();
+    QVERIFY(f.looksIdle()); // the desktop shows its own picker
+    f.release();
+    QCOMPARE(f.platform.display.desktopPicks, 1);
+    QTRY_COMPARE(f.colour(), applied ? (Rgb{200, 150, 100}) : (Rgb{5, 6, 7}));
+    QTest::qWait(20);
+    QCOMPARE(f.colour(), applied ? (Rgb{200, 150, 100}) : (Rgb{5, 6, 7}));
+    if (message.isEmpty()) {
+        QVERIFY(f.platform.messages.calls.isEmpty());
+    } else {
+        QCOMPARE(f.platform.messages.calls.size(), 1);
+        QCOMPARE(f.platform.messages.calls[0].title, QStringLiteral("Huebix"));
+        QCOMPARE(f.platform.messages.calls[0].text, message);
+        QCOMPARE(f.platform.messages.calls[0].icon, MessageIcon::Exclamation);
+    }
+    QVERIFY(f.platform.display.reads.isEmpty());
+
+    // The next press asks again.
+    f.press();
+    f.release();
+    QCOMPARE(f.platform.display.desktopPicks, 2);
+}
+
+void TestScreenPick::desktopPickerOnlyOnALeftPressInPickMode()
+{
+    PickFixture f;
+    f.platform.display.throughDesktop = true;
+    f.press(Qt::RightButton);
+    f.release(Qt::RightButton);
+    f.find<QCheckBox>("chkColorPick")->setChecked(false);
+    f.press();
+    f.release();
+    QCOMPARE(f.platform.display.desktopPicks, 0);
+}
+
+HUEBIX_GUI_TEST_MAIN(TestScreenPick, huebix::HuebixApplication)
+#include "tst_screenpick.moc"

@@ -1,0 +1,258 @@
+// Picking through the desktop portal, against a small portal of our own on a private
+// D-Bus session bus: colours of every level, cancel, failure, old and missing portals.
+#include "platform/portalcolourpicker.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+using namespace huebix;
+
+Q_DECLARE_METATYPE(huebix::DesktopPick::Outcome)
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+// The Screenshot portal's PickColor as a desktop offers it, answering from a script.
+class FakeScreenshotPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit FakeScreenshotPortal(QDBusConnection bus)
+        : m_bus(std::move(bus))
+    {
+    }
+
+    uint version() const { return portalVersion; }
+
+    // The script.
+    uint portalVersion = 2;
+    uint response = 0;
+    bool withColour = true;
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    // Answer on a request path of the portal's own, after the call's reply, as portals did
+    // before handle_token.
+    bool ownRequestPath = false;
+
+    int calls = 0;
+    int answers = 0;
+
+public slots:
+    QDBusObjectPath PickColor(const QString& parentWindow, const QVariantMap& options, const QDBusMessage& message)
+    {
+        Q_UNUSED(parentWindow);
+        ++calls;
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        if (ownRequestPath) {
+            const QString path = PortalPath + QStringLiteral("/request/") + sender + QStringLiteral("/portal_own_%1").arg(calls);
+            QTimer::singleShot(20, this, [this, path] { answer(path); });
+            return QDBusObjectPath(path);
+        }
+        // The answer leaves before the reply, as a quick portal's may.
+        const QString path = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+        answer(path);
+        return QDBusObjectPath(path);
+    }
+
+private:
+    void answer(const QString& path)
+    {
+        QVariantMap results;
+        if (withColour) {
+            QDBusArgument colour;
+            colour.beginStructure();
+            colour << red << green << blue;
+            colour.endStructure();
+            results.insert(QStringLiteral("color"), QVariant::fromValue(colour));
+        }
+        QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                         QStringLiteral("Response"));
+        signal << response << results;
+        m_bus.send(signal);
+        ++answers;
+    }
+
+    QDBusConnection m_bus;
+};
+
+} // namespace
+
+class TestScreenPickPortal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void everyLevelIsRoundedToNearest();
+    void outcomes_data();
+    void outcomes();
+    void noPortalOnTheBus();
+    void noAnswerAfterTheCallerIsGone();
+
+private:
+    std::optional<DesktopPick> pickOnce();
+
+    QProcess m_daemon;
+    QString m_address;
+    std::unique_ptr<FakeScreenshotPortal> m_portal;
+};
+
+void TestScreenPickPortal::initTestCase()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        QSKIP("dbus-daemon is missing (Debian package dbus-daemon).");
+    m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+    QVERIFY2(m_daemon.waitForStarted(5000), qPrintable(m_daemon.errorString()));
+    while (!m_daemon.canReadLine())
+        QVERIFY2(m_daemon.waitForReadyRead(5000), "dbus-daemon printed no address");
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    QVERIFY(!m_address.isEmpty());
+    QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("client")).isConnected());
+}
+
+void TestScreenPickPortal::init()
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
+    QVERIFY(bus.isConnected());
+    m_portal = std::make_unique<FakeScreenshotPortal>(bus);
+    QVERIFY(bus.registerObject(PortalPath, m_portal.get(),
+                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    QVERIFY(bus.registerService(PortalService));
+}
+
+void TestScreenPickPortal::cleanup()
+{
+    QDBusConnection bus(QStringLiteral("portal"));
+    bus.unregisterService(PortalService);
+    bus.unregisterObject(PortalPath);
+    m_portal.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+}
+
+void TestScreenPickPortal::cleanupTestCase()
+{
+    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    if (m_daemon.state() != QProcess::NotRunning) {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+}
+
+std::optional<DesktopPick> TestScreenPickPortal::pickOnce()
+{
+    QObject owner;
+    std::optional<DesktopPick> answer;
+    int answers = 0;
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    PortalColourPicker picker(QDBusConnection(QStringLiteral("client")));
+    picker.pick(&owner, [&](const DesktopPick& pick) {
+        answer = pick;
+        ++answers;
+        loop.quit();
+    });
+    loop.exec();
+    QCoreApplication::processEvents(); // a second answer would show here
+    if (answers != 1)
+        return std::nullopt;
+    return answer;
+}
+
+void TestScreenPickPortal::everyLevelIsRoundedToNearest()
+{
+    for (int level = 0; level <= 255; ++level) {
+        m_portal->red = level / 255.0;
+        m_portal->green = (255 - level) / 255.0;
+        // Just below the level: truncation would give one less.
+        m_portal->blue = level == 0 ? 0.0 : (level - 0.4) / 255.0;
+        const std::optional<DesktopPick> pick = pickOnce();
+        QVERIFY2(pick.has_value(), qPrintable(QStringLiteral("no single answer at level %1").arg(level)));
+        QCOMPARE(pick->outcome, DesktopPick::Outcome::Picked);
+        QCOMPARE(pick->colour, QColor(level, 255 - level, level));
+    }
+    QCOMPARE(m_portal->calls, 256);
+}
+
+void TestScreenPickPortal::outcomes_data()
+{
+    QTest::addColumn<uint>("version");
+    QTest::addColumn<uint>("response");
+    QTest::addColumn<bool>("withColour");
+    QTest::addColumn<bool>("ownRequestPath");
+    QTest::addColumn<DesktopPick::Outcome>("outcome");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("picked") << 2u << 0u << true << false << DesktopPick::Outcome::Picked << 1;
+    QTest::newRow("newer portal") << 4u << 0u << true << false << DesktopPick::Outcome::Picked << 1;
+    QTest::newRow("answer on the portal's own path") << 2u << 0u << true << true << DesktopPick::Outcome::Picked << 1;
+    QTest::newRow("cancelled") << 2u << 1u << false << false << DesktopPick::Outcome::Cancelled << 1;
+    QTest::newRow("failed") << 2u << 2u << false << false << DesktopPick::Outcome::Failed << 1;
+    QTest::newRow("success without a colour") << 2u << 0u << false << false << DesktopPick::Outcome::Failed << 1;
+    QTest::newRow("portal without PickColor") << 1u << 0u << true << false << DesktopPick::Outcome::Unavailable << 0;
+}
+
+void TestScreenPickPortal::outcomes()
+{
+    QFETCH(uint, version);
+    QFETCH(uint, response);
+    QFETCH(bool, withColour);
+    QFETCH(bool, ownRequestPath);
+    QFETCH(DesktopPick::Outcome, outcome);
+    QFETCH(int, calls);
+    m_portal->portalVersion = version;
+    m_portal->response = response;
+    m_portal->withColour = withColour;
+    m_portal->ownRequestPath = ownRequestPath;
+    m_portal->red = 1.0;
+    m_portal->green = 0.5;
+    m_portal->blue = 0.0;
+    const std::optional<DesktopPick> pick = pickOnce();
+    QVERIFY(pick.has_value());
+    QCOMPARE(pick->outcome, outcome);
+    if (outcome == DesktopPick::Outcome::Picked)
+        QCOMPARE(pick->colour, QColor(255, 128, 0));
+    QCOMPARE(m_portal->calls, calls);
+}
+
+void TestScreenPickPortal::noPortalOnTheBus()
+{
+    cleanup(); // the fake portal leaves the bus
+    const std::optional<DesktopPick> pick = pickOnce();
+    QVERIFY(pick.has_value());
+    QCOMPARE(pick->outcome, DesktopPick::Outcome::Unavailable);
+    init();
+}
+
+void TestScreenPickPortal::noAnswerAfterTheCallerIsGone()
+{
+    m_portal->ownRequestPath = true; // the answer comes a moment after the call
+    bool answered = false;
+    auto caller = std::make_unique<QObject>();
+    PortalColourPicker picker(QDBusConnection(QStringLiteral("client")));
+    picker.pick(caller.get(), [&answered](const DesktopPick&) { answered = true; });
+    QTRY_COMPARE(m_portal->calls, 1);
+    caller.reset();
+    QTRY_COMPARE(m_portal->answers, 1);
+    QTest::qWait(50); // let the answer travel back
+    QVERIFY(!answered);
+}
+
+QTEST_GUILESS_MAIN(TestScreenPickPortal)
+#include "tst_screenpick_portal.moc"
