@@ -14,10 +14,15 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
 #include <cmath>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #if defined(HUEBIX_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -277,10 +282,28 @@ bool QtShellService::openUrl(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
+#ifdef Q_OS_WIN
+// The Windows folder, ending with a backslash.
+static QString GetWindowsFolder()
+{
+    wchar_t buffer[MAX_PATH] = {};
+    const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH);
+    QString folder = QString::fromWCharArray(buffer, static_cast<int>(qMin<UINT>(length, MAX_PATH)));
+    if (!folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('\\');
+    return folder;
+}
+#endif
+
 bool QtShellService::openInTextEditor(const QString& path)
 {
-    // The path travels as a URL, never through a command line.
+    // The path is handed over as one argument, never spliced into a command line.
+#ifdef Q_OS_WIN
+    return QProcess::startDetached(GetWindowsFolder() + QStringLiteral("notepad.exe"),
+                                   {QDir::toNativeSeparators(path)});
+#else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+#endif
 }
 
 QList<QWidget*> QtWindowService::loadedWindows()
