@@ -11,6 +11,7 @@
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "palettewindows/palettewindowopener.h"
+#include "settings/loadsettingsreport.h"
 #include "settings/registrystringhandler.h"
 
 #include <QAction>
@@ -112,7 +113,7 @@ void FrmMain::Form_Load()
     ErrorMessageShown = false;
     SelectNameOnClick = true;
     InitColourTables();
-    showLoadSettingsMessage(LoadSettings(m_settings, *SettingsStore, CopyJavaScriptNames));
+    LoadSettingsAndReport(m_settings, *SettingsStore, m_services.messages, this, CopyJavaScriptNames);
 
     lstAutocopy->addItems(FormatListTexts());
 
@@ -121,26 +122,8 @@ void FrmMain::Form_Load()
     ScrollEventsActive = false;
     NameFlaggingActive = false;
 
-    // The start-up fill: the same steps as FillColourMarks, in the start-up order.
-    for (int i = MarkCount - 1; i >= 0; --i) {
-        const auto m = static_cast<size_t>(i);
-        picSample[m]->setBackColor(ColourLong(m_palette.LoadedColours[m]));
-        m_palette.SavedNames[m] = m_palette.LoadedNames[m];
-        txtName[m]->setText(m_palette.LoadedNames[m]);
-        m_palette.MarkColours[m] = m_palette.LoadedColours[m];
-        m_palette.SavedColours[m] = m_palette.LoadedColours[m];
-    }
-    const Rgb first = m_palette.MarkColours[0];
-    hsbRed->setValue(first.red);
-    hsbGreen->setValue(first.green);
-    hsbBlue->setValue(first.blue);
-    optColor[0]->setChecked(true);
-    m_palette.SelectedMark = 0;
-    UpdateColourDisplay(first.red, first.green, first.blue);
-    RefreshPropertyMarks();
-    for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
-    setWindowTitle(QStringLiteral("Huebix - New palette"));
+    // The start-up fill: the marks as FillColourMarks shows them, the rest in start-up order.
+    showLoadedMarks(QStringLiteral("Huebix - New palette"));
 
     mnuEditPasteColor->setEnabled(false);
     m_toolbarButtons[7]->setEnabled(false);
@@ -155,13 +138,6 @@ void FrmMain::Form_Load()
     ClipboardTicks = 0;
     tmrClip->start();
     hsbRed->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmMain::showLoadSettingsMessage(bool restored)
-{
-    if (restored)
-        m_services.messages.show(this, UnusableSettingsMessage, QStringLiteral("Huebix"),
-                                 MessageIcon::Information, MessageButtons::Ok);
 }
 
 void FrmMain::CheckColourDepth()

@@ -118,12 +118,14 @@ private:
     void buildControls();
     void connectControls();
     void Form_Load();
+    // Puts LoadedColours and LoadedNames into the marks and the snapshot, selects mark 0,
+    // refreshes the display and sets the caption: the part of a fill that start-up shares.
+    void showLoadedMarks(const QString& caption);
     void CheckColourDepth();
     void LockWindowRedraw();
     void UnlockWindowRedraw();
     void PutClipboardText();
     void onFocusWindowChanged(QWindow* window);
-    void showLoadSettingsMessage(bool restored);
     // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
     void runModal(QDialog& dialog);
 

@@ -21,10 +21,8 @@ bool FrmMain::IsPaletteChanged() const
     return huebix::IsPaletteChanged(m_palette, shownNames());
 }
 
-void FrmMain::FillColourMarks(const QString& caption)
+void FrmMain::showLoadedMarks(const QString& caption)
 {
-    ScrollEventsActive = false;
-    NameFlaggingActive = false;
     for (int i = MarkCount - 1; i >= 0; --i) {
         const auto m = static_cast<size_t>(i);
         picSample[m]->setBackColor(ColourLong(m_palette.LoadedColours[m]));
@@ -42,6 +40,13 @@ void FrmMain::FillColourMarks(const QString& caption)
     for (int i = 0; i < MarkCount; ++i)
         setNameBackground(i, 16777215);
     setWindowTitle(caption);
+}
+
+void FrmMain::FillColourMarks(const QString& caption)
+{
+    ScrollEventsActive = false;
+    NameFlaggingActive = false;
+    showLoadedMarks(caption);
     optSetDec->setChecked(true);
     for (int i = 1; i < MarkCount; ++i) {
         picSample[static_cast<size_t>(i)]->setEnabled(false);

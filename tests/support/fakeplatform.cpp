@@ -1,5 +1,7 @@
 #include "fakeplatform.h"
 
+#include "platform/qtservices.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
@@ -113,13 +115,7 @@ bool FakeShellService::openInTextEditor(const QString& path)
 
 QList<QWidget*> FakeWindowService::loadedWindows()
 {
-    QList<QWidget*> windows;
-    const auto all = QApplication::topLevelWidgets();
-    for (QWidget* w : all) {
-        if (w->isWindow() && (w->isVisible() || w->property("huebixForm").toBool()))
-            windows.append(w);
-    }
-    return windows;
+    return QtWindowService().loadedWindows();
 }
 
 void FakeWindowService::unload(QWidget* window)
