@@ -60,7 +60,8 @@ void FrmMain::mnuFileOpen_Click()
         return;
 
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a folder, a named pipe or a device is not a palette.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         // A file that cannot be read leaves the palette as it was.
         m_services.messages.show(this,
                                  QStringLiteral("The file\r\n\r\n") + path

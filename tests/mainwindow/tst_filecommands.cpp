@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace huebix;
 using namespace huebix::testing;
@@ -166,7 +169,16 @@ void TestFileCommands::openOfAnUnreadableFileKeepsThePalette()
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(m_dir->path()); // a folder
     f.window->mnuFileOpen_Click();
-    QCOMPARE(f.platform.messages.calls.size(), 4);
+#ifdef Q_OS_UNIX
+    // A named pipe would block the read forever.
+    const QString pipe = path(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.platform.files.answers.enqueue(pipe);
+    f.window->mnuFileOpen_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 6);
+    QVERIFY(f.platform.messages.calls.at(5).text.contains(pipe));
+#endif
     QVERIFY(f.platform.messages.calls.at(1).text.contains(path(QStringLiteral("missing.txt"))));
     QVERIFY(f.platform.messages.calls.at(1).text.contains(QStringLiteral("could not be opened")));
     QCOMPARE(f.platform.messages.calls.at(1).title, QStringLiteral("Huebix"));
