@@ -106,6 +106,20 @@ std::optional<Rgb> OlderColour(const QString& line)
     return Rgb{*red, *green, *blue};
 }
 
+// UTF-16 units of the character that starts at index, or that ends just before end.
+qsizetype CharacterLengthAt(const QString& text, qsizetype index)
+{
+    return index + 1 < text.size() && text.at(index).isHighSurrogate()
+                   && text.at(index + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}
+
+qsizetype CharacterLengthBefore(const QString& text, qsizetype end)
+{
+    return end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate() ? 2 : 1;
+}
+
 bool IsDecimalChannel(int value)
 {
     return ParseDecimalChannel(QString::number(value)) != -1;
@@ -131,9 +145,13 @@ bool ReadOlderLayout(const OlderLayout& layout, const QStringList& lines,
     }
     for (int m = 0; m < MarkCount; ++m) {
         const QString& line = lines[layout.firstNameLine - 1 + layout.stride * m];
-        if (line.size() < 2)
-            return false;
-        names[m] = line.sliced(1, line.size() - 2); // drop the enclosing characters
+        // The enclosing characters are whole characters: one beyond U+FFFF is two UTF-16
+        // units, and keeping half of it would turn the name into something else on save.
+        const qsizetype first = CharacterLengthAt(line, 0);
+        const qsizetype last = CharacterLengthBefore(line, line.size());
+        if (line.size() < 2 || first + last > line.size())
+            return false; // fewer than two characters
+        names[m] = line.sliced(first, line.size() - first - last);
     }
     return true;
 }

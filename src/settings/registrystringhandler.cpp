@@ -1,10 +1,16 @@
 #include "settings/registrystringhandler.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace huebix {
 
@@ -40,8 +46,42 @@ bool IsPlainValueName(const QString& valueName)
         && !valueName.contains(QLatin1Char('\\'));
 }
 
+// The folder of the per-user settings files, learnt from a store of a name no one uses, so
+// that finding it reads no file that could be in the way.
+QString UserSettingsFolder()
+{
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("Huebix settings folder probe"), QStringLiteral("probe"));
+    return QFileInfo(QFileInfo(probe.fileName()).path()).path();
+}
+
+// QSettings reads its files whole when it opens them: a named pipe in their place would
+// block the program for ever, a device such as /dev/zero would never end. Only regular
+// files (and missing ones) may be read; anything else makes the key unreadable.
+bool FilesAreSafeToRead(const KeyLocation& location)
+{
+#ifndef Q_OS_UNIX
+    Q_UNUSED(location);
+    return true; // the registry, not files
+#else
+    const QString folder = UserSettingsFolder();
+    const QString files[] = {folder + QLatin1Char('/') + location.organisation + QLatin1Char('/')
+                                 + location.application + QStringLiteral(".conf"),
+                             folder + QLatin1Char('/') + location.organisation + QStringLiteral(".conf")};
+    for (const QString& file : files) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+            && !S_ISDIR(status.st_mode))
+            return false;
+    }
+    return true;
+#endif
+}
+
 std::unique_ptr<QSettings> OpenKey(const KeyLocation& location)
 {
+    if (!FilesAreSafeToRead(location))
+        return nullptr;
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 location.organisation, location.application);
     // Only this exact key counts: no organisation-wide or system-wide values.
@@ -80,7 +120,7 @@ QString RegistryStringHandler::ReadString(quint32 MyHive, const QString& strMyKe
     if (!location || !IsPlainValueName(strMyValueName))
         return QString();
     const auto settings = OpenKey(*location);
-    if (!IsUsable(*settings))
+    if (!settings || !IsUsable(*settings))
         return QString();
     const QVariant value = settings->value(strMyValueName);
     // Numbers, lists and other typed values are not string values.
@@ -100,7 +140,7 @@ bool RegistryStringHandler::WriteString(quint32 MyHive, const QString& strMyKey,
     if (!location || !IsPlainValueName(strMyValueName))
         return false;
     const auto settings = OpenKey(*location);
-    if (!IsUsable(*settings))
+    if (!settings || !IsUsable(*settings))
         return false;
     settings->setValue(strMyValueName, strMyData);
     return SyncSucceeded(*settings);
@@ -112,7 +152,7 @@ bool RegistryStringHandler::DeleteValue(quint32 MyHive, const QString& strMyKey,
     if (!location || !IsPlainValueName(strMyValueName))
         return false;
     const auto settings = OpenKey(*location);
-    if (!IsUsable(*settings) || !settings->contains(strMyValueName))
+    if (!settings || !IsUsable(*settings) || !settings->contains(strMyValueName))
         return false;
     settings->remove(strMyValueName);
     return SyncSucceeded(*settings);
@@ -125,7 +165,7 @@ bool RegistryStringHandler::DeleteKey(quint32 MyHive, const QString& strMyKey)
         return false;
     const auto settings = OpenKey(*location);
     // Like the registry, a key with sub-keys is not deleted.
-    if (!IsUsable(*settings) || !KeyExists(*settings)
+    if (!settings || !IsUsable(*settings) || !KeyExists(*settings)
         || !settings->childGroups().isEmpty())
         return false;
     settings->remove(QString());

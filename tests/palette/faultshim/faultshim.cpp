@@ -1,0 +1,187 @@
+// Interposes the file calls named in faultshim.h. Disarmed, every call goes straight on
+// to the C library; armed, only the chosen kind of call on the chosen folder fails.
+#include "faultshim.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> g_fault{HuebixFaultNone};
+std::atomic<int> g_count{0};
+char g_prefix[4096] = {};
+
+// The C library's own function of that name, found once.
+template <typename Function>
+Function Next(const char* name, std::atomic<Function>& slot)
+{
+    Function found = slot.load(std::memory_order_acquire);
+    if (!found) {
+        found = reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+        slot.store(found, std::memory_order_release);
+    }
+    return found;
+}
+
+bool UnderPrefix(const char* path)
+{
+    const std::size_t length = std::strlen(g_prefix);
+    return path && length > 0 && std::strncmp(path, g_prefix, length) == 0;
+}
+
+// The path an open file descriptor stands for; a file without a name yet (O_TMPFILE)
+// reads as "<folder>/#<number> (deleted)", still under its folder.
+bool DescriptorUnderPrefix(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t length = readlink(link, target, sizeof target - 1);
+    if (length <= 0)
+        return false;
+    target[length] = '\0';
+    return UnderPrefix(target);
+}
+
+bool Fails(int fault, bool underPrefix)
+{
+    if (g_fault.load(std::memory_order_acquire) != fault || !underPrefix)
+        return false;
+    g_count.fetch_add(1);
+    errno = EIO;
+    return true;
+}
+
+bool FailsOnDescriptor(int fault, int fd)
+{
+    return g_fault.load(std::memory_order_acquire) == fault && Fails(fault, DescriptorUnderPrefix(fd));
+}
+
+bool FailsOnPath(int fault, const char* path)
+{
+    return g_fault.load(std::memory_order_acquire) == fault && Fails(fault, UnderPrefix(path));
+}
+
+using WriteFunction = ssize_t (*)(int, const void*, size_t);
+using PwriteFunction = ssize_t (*)(int, const void*, size_t, off_t);
+using Pwrite64Function = ssize_t (*)(int, const void*, size_t, off64_t);
+using WritevFunction = ssize_t (*)(int, const iovec*, int);
+using SyncFunction = int (*)(int);
+using RenameFunction = int (*)(const char*, const char*);
+using RenameatFunction = int (*)(int, const char*, int, const char*);
+using Renameat2Function = int (*)(int, const char*, int, const char*, unsigned int);
+using LinkatFunction = int (*)(int, const char*, int, const char*, int);
+
+std::atomic<WriteFunction> g_write{nullptr};
+std::atomic<PwriteFunction> g_pwrite{nullptr};
+std::atomic<Pwrite64Function> g_pwrite64{nullptr};
+std::atomic<WritevFunction> g_writev{nullptr};
+std::atomic<SyncFunction> g_fsync{nullptr};
+std::atomic<SyncFunction> g_fdatasync{nullptr};
+std::atomic<RenameFunction> g_rename{nullptr};
+std::atomic<RenameatFunction> g_renameat{nullptr};
+std::atomic<Renameat2Function> g_renameat2{nullptr};
+std::atomic<LinkatFunction> g_linkat{nullptr};
+
+} // namespace
+
+extern "C" {
+
+void huebix_fault_inject(int fault, const char* pathPrefix)
+{
+    g_fault.store(HuebixFaultNone, std::memory_order_release);
+    std::snprintf(g_prefix, sizeof g_prefix, "%s", pathPrefix ? pathPrefix : "");
+    g_count.store(0);
+    g_fault.store(fault, std::memory_order_release);
+}
+
+void huebix_fault_clear()
+{
+    g_fault.store(HuebixFaultNone, std::memory_order_release);
+}
+
+int huebix_fault_count()
+{
+    return g_count.load();
+}
+
+ssize_t write(int fd, const void* buffer, size_t count)
+{
+    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+        return -1;
+    return Next("write", g_write)(fd, buffer, count);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+        return -1;
+    return Next("pwrite", g_pwrite)(fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
+{
+    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+        return -1;
+    return Next("pwrite64", g_pwrite64)(fd, buffer, count, offset);
+}
+
+ssize_t writev(int fd, const iovec* vectors, int count)
+{
+    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+        return -1;
+    return Next("writev", g_writev)(fd, vectors, count);
+}
+
+int fsync(int fd)
+{
+    if (FailsOnDescriptor(HuebixFaultSync, fd))
+        return -1;
+    return Next("fsync", g_fsync)(fd);
+}
+
+int fdatasync(int fd)
+{
+    if (FailsOnDescriptor(HuebixFaultSync, fd))
+        return -1;
+    return Next("fdatasync", g_fdatasync)(fd);
+}
+
+int rename(const char* from, const char* to)
+{
+    if (FailsOnPath(HuebixFaultRename, to))
+        return -1;
+    return Next("rename", g_rename)(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (FailsOnPath(HuebixFaultRename, to))
+        return -1;
+    return Next("renameat", g_renameat)(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    if (FailsOnPath(HuebixFaultRename, to))
+        return -1;
+    return Next("renameat2", g_renameat2)(fromFolder, from, toFolder, to, flags);
+}
+
+// Giving a nameless temporary file its final name is the rename of such a save.
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    if (FailsOnPath(HuebixFaultRename, to))
+        return -1;
+    return Next("linkat", g_linkat)(fromFolder, from, toFolder, to, flags);
+}
+
+} // extern "C"

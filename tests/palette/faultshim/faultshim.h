@@ -1,0 +1,22 @@
+#pragma once
+
+// A shared library that stands between the program and the C library's file calls and
+// makes one kind of call fail with EIO on files under one folder, as a failing disk would.
+// It is linked ahead of the C library (or preloaded), so Qt's own calls go through it too.
+extern "C" {
+
+// Which calls fail.
+enum HuebixFault {
+    HuebixFaultNone = 0,
+    HuebixFaultWrite = 1,  // write, pwrite, writev on a file under the folder
+    HuebixFaultSync = 2,   // fsync, fdatasync on such a file
+    HuebixFaultRename = 3, // rename, renameat, renameat2, linkat onto a path under the folder
+};
+
+// From now on the calls of that kind on paths starting with pathPrefix fail with EIO.
+void huebix_fault_inject(int fault, const char* pathPrefix);
+// Every call passes through again.
+void huebix_fault_clear();
+// How many calls failed since the last huebix_fault_inject.
+int huebix_fault_count();
+}

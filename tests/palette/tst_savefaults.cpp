@@ -1,0 +1,339 @@
+// Save As onto a disk that fails in every way we can arrange: the previous file must stay
+// byte for byte as it was, no temporary file may be left beside it, the save message must
+// be shown and the palette must still count as changed, so the closing question protects it.
+//
+// Rows that mount file systems run in a private mount namespace that the program enters
+// at start (as root); elsewhere they are skipped with the reason.
+#include "faultshim/faultshim.h"
+#include "mainwindowfixture.h"
+#include "testenvironment.h"
+
+#include "mainwindow/unexpectederror.h"
+#include "palette/palettefile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <vector>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace huebix;
+using namespace huebix::testing;
+
+namespace {
+
+const QString SaveMessage = QStringLiteral("Could not save. Check if file or folder is read-only.");
+const QString ClosingQuestion = QStringLiteral("The palette has been changed. Do you want to save it?");
+
+// Why mounting is not possible here; empty once the private mount namespace is set up.
+QString g_noMountsReason = QStringLiteral("not set up");
+
+// Enters a mount namespace of this process alone, so the test's mounts are seen by
+// nothing else and vanish with the process.
+void EnterPrivateMountNamespace()
+{
+    if (::geteuid() != 0) {
+        g_noMountsReason = QStringLiteral("mounting needs root");
+        return;
+    }
+    if (::unshare(CLONE_NEWNS) != 0) {
+        g_noMountsReason = QStringLiteral("cannot enter a private mount namespace (unshare: %1)")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        g_noMountsReason = QStringLiteral("cannot make the mounts private (%1)")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    g_noMountsReason.clear();
+}
+
+QByteArray Encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray ContentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Everything under a folder: each entry, hidden ones too, with a file's bytes, a link's
+// target or a folder mark, so any change, leftover or missing entry shows in a comparison.
+QMap<QString, QByteArray> TreeOf(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            tree.insert(name, "link to " + Encoded(info.symLinkTarget()));
+        else if (info.isDir())
+            tree.insert(name, "folder");
+        else
+            tree.insert(name, ContentsOf(path));
+    }
+    return tree;
+}
+
+// The immutable attribute binds even root; false where the file system does not have it.
+bool SetImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(Encoded(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Undoes whatever a row arranged (attributes, mounts, limits, armed faults), last first,
+// even when a check fails half-way.
+class Undo {
+public:
+    Undo() = default;
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+    ~Undo()
+    {
+        for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it)
+            (*it)();
+    }
+    void add(std::function<void()> step) { m_steps.push_back(std::move(step)); }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+};
+
+// The bytes of a palette file as an earlier save left it.
+QByteArray EarlierPaletteBytes()
+{
+    PaletteState state;
+    ResetColourMarks(state);
+    MarkNameTable names = state.LoadedNames;
+    names[2] = QStringLiteral("Meadow");
+    return EncodePaletteFile(PaletteFileLines(names, state.LoadedColours, QString()));
+}
+
+} // namespace
+
+class TestSaveFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void failedSaveKeepsThePreviousFile_data();
+    void failedSaveKeepsThePreviousFile();
+
+private:
+    // Makes the row's target ("new", "existing" or "symlink") in folder; returns the path
+    // that the Save As dialog answers with.
+    QString makeTarget(const QString& kind, const QString& folder, bool asFolder);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSaveFaults::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSaveFaults::cleanup()
+{
+    huebix_fault_clear();
+    UnexpectedErrorRouter::uninstall();
+    m_dir.reset();
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops)
+        QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
+}
+
+QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, bool asFolder)
+{
+    const QString file = folder + QStringLiteral("/palette.txt");
+    if (asFolder) {
+        // A folder where the file would be: empty for "new", holding a palette otherwise.
+        if (!QDir().mkpath(file))
+            return QString();
+        if (kind != QLatin1String("new") && !WriteRaw(file + QStringLiteral("/inside.txt"), EarlierPaletteBytes()))
+            return QString();
+    } else if (kind != QLatin1String("new") && !WriteRaw(file, EarlierPaletteBytes())) {
+        return QString();
+    }
+    if (kind != QLatin1String("symlink"))
+        return file;
+    const QString link = m_dir->filePath(QStringLiteral("link.txt"));
+    if (::symlink(Encoded(file).constData(), Encoded(link).constData()) != 0)
+        return QString();
+    return link;
+}
+
+void TestSaveFaults::failedSaveKeepsThePreviousFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("target");
+
+    const QStringList targets = {QStringLiteral("new"), QStringLiteral("existing"), QStringLiteral("symlink")};
+    // "none" saves without a fault: it shows that each arrangement saves when nothing fails.
+    const QStringList faults = {
+        QStringLiteral("none"),           QStringLiteral("full-disk"),      QStringLiteral("read-only-mount"),
+        QStringLiteral("immutable-file"), QStringLiteral("immutable-folder"), QStringLiteral("io-error-on-write"),
+        QStringLiteral("io-error-on-fsync"), QStringLiteral("io-error-on-rename"), QStringLiteral("file-size-limit"),
+        QStringLiteral("path-is-folder")};
+    for (const QString& fault : faults) {
+        for (const QString& target : targets) {
+            // A file that does not exist yet cannot be immutable.
+            if (fault == QLatin1String("immutable-file") && target == QLatin1String("new"))
+                continue;
+            QTest::newRow(qPrintable(fault + QLatin1Char('/') + target)) << fault << target;
+        }
+    }
+}
+
+void TestSaveFaults::failedSaveKeepsThePreviousFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, target);
+
+    const bool needsMount = fault == QLatin1String("full-disk") || fault == QLatin1String("read-only-mount");
+    if (needsMount && !g_noMountsReason.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Cannot mount a file system here: ") + g_noMountsReason));
+
+    Undo undo;
+    // The file (or the symlink's target) lives in its own folder, where the fault is.
+    const QString area = m_dir->filePath(QStringLiteral("area"));
+    QVERIFY(QDir().mkpath(area));
+    if (fault == QLatin1String("full-disk")) {
+        QVERIFY2(::mount("tmpfs", Encoded(area).constData(), "tmpfs", 0, "size=64k") == 0, std::strerror(errno));
+        undo.add([area] { ::umount2(Encoded(area).constData(), MNT_DETACH); });
+    }
+    const QString savePath = makeTarget(target, area, fault == QLatin1String("path-is-folder"));
+    QVERIFY(!savePath.isEmpty());
+
+    MainWindowFixture f(false);
+    f.setColour(10, 20, 30);
+    f.nameBox(0)->setText(QStringLiteral("Brick"));
+    QVERIFY(f.window->IsPaletteChanged());
+    const QString caption = f.window->windowTitle();
+
+    if (fault == QLatin1String("full-disk")) {
+        QFile filler(area + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    } else if (fault == QLatin1String("read-only-mount")) {
+        const QByteArray where = Encoded(area);
+        QVERIFY2(::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0, std::strerror(errno));
+        undo.add([where] { ::umount2(where.constData(), MNT_DETACH); });
+        QVERIFY2(::mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+                 std::strerror(errno));
+    } else if (fault == QLatin1String("immutable-file") || fault == QLatin1String("immutable-folder")) {
+        const QString locked = fault == QLatin1String("immutable-file") ? area + QStringLiteral("/palette.txt") : area;
+        if (!SetImmutable(locked, true))
+            QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
+        undo.add([locked] { SetImmutable(locked, false); });
+    }
+
+    const QMap<QString, QByteArray> before = TreeOf(m_dir->path());
+    f.platform.files.answers.enqueue(savePath);
+    int injected = 0;
+    {
+        Undo duringSave;
+        if (fault.startsWith(QLatin1String("io-error-on-"))) {
+            const int kind = fault.endsWith(QLatin1String("write")) ? HuebixFaultWrite
+                           : fault.endsWith(QLatin1String("fsync")) ? HuebixFaultSync
+                                                                    : HuebixFaultRename;
+            huebix_fault_inject(kind, Encoded(area + QLatin1Char('/')).constData());
+            duringSave.add([&injected] {
+                injected = huebix_fault_count();
+                huebix_fault_clear();
+            });
+        } else if (fault == QLatin1String("file-size-limit")) {
+            rlimit previous{};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+            rlimit limited = previous;
+            limited.rlim_cur = 1000; // a palette file is about 3 KB
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+            duringSave.add([previous] { ::setrlimit(RLIMIT_FSIZE, &previous); });
+        }
+        f.window->mnuFileSaveAs_Click();
+    }
+    const QMap<QString, QByteArray> after = TreeOf(m_dir->path());
+
+    if (fault == QLatin1String("none")) {
+        QCOMPARE(f.platform.messages.calls.size(), 0);
+        QVERIFY(!f.window->IsPaletteChanged());
+        QCOMPARE(f.window->palette().PaletteFilePath, savePath);
+        const QByteArray written = ContentsOf(area + QStringLiteral("/palette.txt"));
+        QVERIFY(written.contains("\r\nBrick\r\n10,20,30\r\n"));
+        QCOMPARE(QFileInfo(savePath).isSymLink(), target == QLatin1String("symlink"));
+        QMap<QString, QByteArray> expected = before;
+        expected.insert(QStringLiteral("area/palette.txt"), written);
+        QCOMPARE(after, expected); // nothing else left beside it
+        f.window->close();
+        return;
+    }
+
+    if (fault.startsWith(QLatin1String("io-error-on-")))
+        QVERIFY2(injected > 0, "the failing call was never made");
+    QCOMPARE(after, before);
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text, SaveMessage);
+    QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(f.platform.messages.calls.first().buttons, MessageButtons::Ok);
+    QVERIFY(f.window->IsPaletteChanged());
+    QCOMPARE(f.window->windowTitle(), caption);
+    QCOMPARE(f.window->palette().PaletteFilePath, QString());
+
+    // The closing question still protects the unsaved palette.
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+    QCOMPARE(f.platform.messages.calls.size(), 2);
+    QCOMPARE(f.platform.messages.calls.last().text, ClosingQuestion);
+}
+
+int main(int argc, char* argv[])
+{
+    // Before any thread exists, so the whole process is in the namespace.
+    EnterPrivateMountNamespace();
+    huebix::testing::useTemporaryConfigFolder();
+    huebix::HuebixApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSaveFaults tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_savefaults.moc"

@@ -1,0 +1,247 @@
+// Settings files that anyone could have left behind: values of the wrong type, wrong or
+// over-long text, missing and repeated keys, files that are not INI at all and files that
+// cannot be read. Each either loads or restores the defaults (the caller then shows its one
+// message), never crashes, and leaves a store that the next start reads without complaint.
+#include "settingsfixture.h"
+
+#include "colour/codeformats.h"
+#include "settings/registrystringhandler.h"
+#include "settings/settings.h"
+
+#include <QtTest>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace huebix;
+using huebix::testing::RecordingStore;
+using huebix::testing::StoredValue;
+using huebix::testing::TemporaryUserFolders;
+
+namespace {
+
+enum class Outcome { Loads, Restores, Either };
+
+// How the settings file is put in place, for the rows that are not plain file content.
+enum class Placement { Content, Folder, DanglingLink, LinkLoop, Fifo, EndlessDevice, NoPermissions };
+
+QByteArray Garbage(int size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+// Settings as a previous load could have left them in memory.
+Settings UsedSettings()
+{
+    Settings settings;
+    settings.CustomFormat = QStringLiteral("old");
+    settings.FormatIndex = 7;
+    settings.CurrentFormatIndex = 9;
+    settings.SortIndex = 1;
+    settings.PromptToSave = 0;
+    settings.StandardFolder = QStringLiteral("/nowhere");
+    return settings;
+}
+
+bool AreDefaults(const Settings& settings)
+{
+    return settings.CustomFormat.isEmpty() && settings.FormatIndex == 0 && settings.CurrentFormatIndex == 0
+        && settings.SortIndex == 0 && settings.PromptToSave == 1 && settings.StandardFolder == settings.DefaultFolder;
+}
+
+bool AreUsable(const Settings& settings)
+{
+    return settings.CustomFormat.size() <= CustomFormatMaxLength && settings.FormatIndex >= 0
+        && settings.FormatIndex < CodeFormatCount && settings.CurrentFormatIndex == settings.FormatIndex
+        && (settings.SortIndex == 0 || settings.SortIndex == 1)
+        && (settings.PromptToSave == 0 || settings.PromptToSave == 1) && IsUsableFolder(settings.StandardFolder);
+}
+
+bool SameSettings(const Settings& a, const Settings& b)
+{
+    return a.CustomFormat == b.CustomFormat && a.FormatIndex == b.FormatIndex
+        && a.CurrentFormatIndex == b.CurrentFormatIndex && a.SortIndex == b.SortIndex
+        && a.PromptToSave == b.PromptToSave && a.StandardFolder == b.StandardFolder;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Placement)
+
+class TestHostileSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_folders = std::make_unique<TemporaryUserFolders>(); }
+    void cleanup() { m_folders.reset(); }
+
+    void hostileStoreLoadsOrRestores_data();
+    void hostileStoreLoadsOrRestores();
+
+private:
+    std::unique_ptr<TemporaryUserFolders> m_folders;
+};
+
+void TestHostileSettings::hostileStoreLoadsOrRestores_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Placement>("placement");
+    QTest::addColumn<Outcome>("outcome");
+    // For rows that load: the custom template and standard format they give (-1: not checked).
+    QTest::addColumn<QString>("customFormat");
+    QTest::addColumn<int>("formatIndex");
+
+    const auto row = [](const char* name, const QByteArray& content, Outcome outcome,
+                        const QString& customFormat = QString(), int formatIndex = -1) {
+        QTest::newRow(name) << content << Placement::Content << outcome << customFormat << formatIndex;
+    };
+    const QByteArray g = "[General]\n";
+
+    // Values of another type than text read as missing.
+    row("format-index-number", g + "FormatIndex=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n", Outcome::Loads, {}, 0);
+    row("custom-format-bytes", g + "CustomFormat=@ByteArray(%UR%)\nFormatIndex=4\n", Outcome::Loads, {}, 4);
+    row("custom-format-list", g + "CustomFormat=%UR%, %UG%\n", Outcome::Loads, {}, 0);
+    row("sort-index-rectangle", g + "SortIndex=@Rect(0 0 1 1)\n", Outcome::Loads);
+    row("prompt-to-save-size", g + "PromptToSave=@Size(1 1)\n", Outcome::Loads);
+    row("standard-folder-point", g + "StandardFolder=@Point(1 2)\n", Outcome::Loads);
+    row("broken-variant", g + "FormatIndex=@Variant(\\xff\\xff\\xff)\n", Outcome::Loads, {}, 0);
+    row("variant-of-nothing", g + "FormatIndex=@Invalid()\n", Outcome::Loads, {}, 0);
+    row("variant-claims-a-huge-text", g + "CustomFormat=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xfe)\n", Outcome::Loads,
+        {}, 0);
+
+    // Text that is not one of the accepted values.
+    row("format-index-word", g + "FormatIndex=three\n", Outcome::Restores);
+    row("format-index-plus-sign", g + "FormatIndex=+1\n", Outcome::Restores);
+    row("format-index-hexadecimal", g + "FormatIndex=0x1\n", Outcome::Restores);
+    row("format-index-arabic-digit", g + "FormatIndex=\xd9\xa3\n", Outcome::Restores);
+    row("sort-index-quoted-blank", g + "SortIndex=\" 0\"\n", Outcome::Restores);
+    row("prompt-to-save-escaped-line-break", g + "PromptToSave=1\\n\n", Outcome::Restores);
+    row("custom-format-zero-character", g + "CustomFormat=ab\\0cd\n", Outcome::Loads, QStringLiteral("ab"), 0);
+    row("custom-format-not-utf8", g + "CustomFormat=\xff\xfe%UR%\n", Outcome::Loads);
+    row("standard-folder-relative", g + "StandardFolder=.\n", Outcome::Either);
+    row("standard-folder-of-control-characters", g + "StandardFolder=\\x1\\x2\\t\n", Outcome::Restores);
+
+    // Text far longer than any real value.
+    row("custom-format-one-megabyte", g + "CustomFormat=" + QByteArray(1 << 20, 'x') + "\n", Outcome::Restores);
+    row("format-index-long-number", g + "FormatIndex=" + QByteArray(100000, '0') + "1\n", Outcome::Restores);
+    row("standard-folder-long-path", g + "StandardFolder=/" + QByteArray(100000, 'a') + "\n", Outcome::Restores);
+    row("long-value-name", g + QByteArray(100000, 'k') + "=1\nFormatIndex=2\n", Outcome::Loads, {}, 2);
+
+    // Keys missing, misplaced or repeated.
+    row("empty-file", QByteArray(), Outcome::Loads, {}, 0);
+    row("section-only", g, Outcome::Loads, {}, 0);
+    row("other-section", "[Other]\nFormatIndex=12\n", Outcome::Loads, {}, 0);
+    row("other-letter-case", g + "formatindex=12\nFORMATINDEX=12\n", Outcome::Loads, {}, 0);
+    row("key-repeated-bad-last", g + "FormatIndex=1\nFormatIndex=12\n", Outcome::Either);
+    row("key-repeated-good-last", g + "FormatIndex=12\nFormatIndex=1\n", Outcome::Either);
+    row("section-repeated", g + "FormatIndex=3\n" + g + "FormatIndex=4\n", Outcome::Either);
+
+    // Files that are not INI.
+    row("random-bytes", Garbage(4096, 1), Outcome::Either);
+    row("random-bytes-after-values", g + "FormatIndex=5\n" + Garbage(4096, 2), Outcome::Either);
+    row("zero-bytes", QByteArray(4096, '\0'), Outcome::Either);
+    row("lines-without-equals-sign", g + "FormatIndex\nSortIndex 1\n=\n==\n", Outcome::Either);
+    row("unterminated-section", "[General\nFormatIndex=12\n", Outcome::Either);
+    row("byte-order-mark", "\xef\xbb\xbf" + g + "FormatIndex=5\n", Outcome::Either);
+    row("line-continuation-at-end", g + "CustomFormat=abc\\", Outcome::Either);
+    row("unterminated-quote", g + "CustomFormat=\"abc\n", Outcome::Either);
+    row("carriage-returns-only", "[General]\rFormatIndex=5\rSortIndex=1\r", Outcome::Either);
+    row("utf16-text", QByteArray("\xff\xfe[\0G\0e\0n\0e\0r\0a\0l\0]\0\n\0", 22), Outcome::Either);
+
+    // Files that cannot be read (as root, permission bits do not stop reading).
+    const auto placed = [](const char* name, Placement placement, Outcome outcome) {
+        QTest::newRow(name) << QByteArray("[General]\nFormatIndex=12\n") << placement << outcome << QString() << -1;
+    };
+    placed("file-is-a-folder", Placement::Folder, Outcome::Loads);
+    placed("dangling-symbolic-link", Placement::DanglingLink, Outcome::Loads);
+    placed("symbolic-link-loop", Placement::LinkLoop, Outcome::Loads);
+    placed("named-pipe", Placement::Fifo, Outcome::Loads);
+    placed("link-to-endless-device", Placement::EndlessDevice, Outcome::Loads);
+    placed("no-permissions", Placement::NoPermissions, ::geteuid() == 0 ? Outcome::Restores : Outcome::Loads);
+}
+
+void TestHostileSettings::hostileStoreLoadsOrRestores()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Placement, placement);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, customFormat);
+    QFETCH(int, formatIndex);
+
+    m_folders->writeSettingsFile(content);
+    const QByteArray file = QFile::encodeName(m_folders->settingsFile());
+    switch (placement) {
+    case Placement::Content:
+        break;
+    case Placement::Folder:
+        QVERIFY(QFile::remove(m_folders->settingsFile()));
+        QVERIFY(QDir().mkpath(m_folders->settingsFile()));
+        break;
+    case Placement::DanglingLink:
+        QVERIFY(QFile::remove(m_folders->settingsFile()));
+        QCOMPARE(::symlink("missing.conf", file.constData()), 0);
+        break;
+    case Placement::LinkLoop:
+        QVERIFY(QFile::remove(m_folders->settingsFile()));
+        QCOMPARE(::symlink("Huebix 2004.conf", file.constData()), 0);
+        break;
+    case Placement::Fifo:
+        QVERIFY(QFile::remove(m_folders->settingsFile()));
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+        break;
+    case Placement::EndlessDevice:
+        QVERIFY(QFile::remove(m_folders->settingsFile()));
+        QCOMPARE(::symlink("/dev/zero", file.constData()), 0);
+        break;
+    case Placement::NoPermissions:
+        QCOMPARE(::chmod(file.constData(), 0), 0);
+        break;
+    }
+
+    Settings settings = UsedSettings();
+    RecordingStore store;
+    const bool restored = LoadSettings(settings, store, false);
+    if (outcome != Outcome::Either)
+        QCOMPARE(restored, outcome == Outcome::Restores);
+
+    if (restored) {
+        QVERIFY(AreDefaults(settings));
+        const QStringList defaults = {QStringLiteral("CustomFormat="), QStringLiteral("FormatIndex=0"),
+                                      QStringLiteral("SortIndex=0"), QStringLiteral("PromptToSave=1"),
+                                      QStringLiteral("StandardFolder=") + settings.DefaultFolder};
+        QCOMPARE(store.writes(), defaults);
+        if (placement == Placement::Content) {
+            // The file itself now holds the defaults, whatever it held before.
+            const QByteArray written = m_folders->settingsFileContent();
+            QVERIFY2(written.contains("\nFormatIndex=0\n") && written.contains("\nSortIndex=0\n")
+                         && written.contains("\nPromptToSave=1\n"),
+                     written.left(200).constData());
+        }
+    } else {
+        QVERIFY(AreUsable(settings));
+        QCOMPARE(store.writes(), QStringList());
+        if (formatIndex >= 0)
+            QCOMPARE(int(settings.FormatIndex), formatIndex);
+        if (!customFormat.isNull())
+            QCOMPARE(settings.CustomFormat, customFormat);
+    }
+
+    // The store stays readable, and the next start takes what it finds there silently.
+    RecordingStore nextStore;
+    Settings next = UsedSettings();
+    QVERIFY(!LoadSettings(next, nextStore, false));
+    QCOMPARE(nextStore.writes(), QStringList());
+    QVERIFY(SameSettings(next, settings));
+    if (placement == Placement::Content)
+        QCOMPARE(StoredValue(FormatIndexValueName).isEmpty() ? 0 : StoredValue(FormatIndexValueName).toInt(),
+                 int(settings.FormatIndex));
+}
+
+QTEST_GUILESS_MAIN(TestHostileSettings)
+#include "tst_hostilesettings.moc"
