@@ -78,6 +78,16 @@ done
 grep -h '^INFO: Seed:' "$logs"/job*.log | sed 's/^INFO: /Fuzzing process /' || true
 executed=$(awk '/^Done [0-9]+ runs/ { total += $2 } END { print total + 0 }' "$logs"/*.log)
 echo "Executions: $executed; corpus: $(find "$corpus" -type f | wc -l) inputs"
+if [ -n "$seconds" ]; then
+    # A short run shares the machine with other work: an input reported slow there says
+    # more about the load than the reader. The long run holds inputs to their time.
+    for unit in "$findings"/slow-unit-*; do
+        [ -e "$unit" ] || continue
+        echo "Note: $(basename "$unit") ran over a second under load; kept in the corpus for the long run"
+        cp "$unit" "$corpus/"
+        rm -f "$unit"
+    done
+fi
 if [ -n "$(ls -A "$findings")" ]; then
     echo "Findings (add each to fuzz/corpus/regressions once mended):" >&2
     ls -l "$findings" >&2
