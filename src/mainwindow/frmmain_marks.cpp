@@ -27,7 +27,7 @@ void FrmMain::showLoadedMarks(const QString& caption)
         const auto m = static_cast<size_t>(i);
         picSample[m]->setBackColor(ColourLong(m_palette.LoadedColours[m]));
         m_palette.SavedNames[m] = m_palette.LoadedNames[m];
-        txtName[m]->setText(m_palette.LoadedNames[m]);
+        txtName[m]->setName(m_palette.LoadedNames[m]);
         m_palette.MarkColours[m] = m_palette.LoadedColours[m];
         m_palette.SavedColours[m] = m_palette.LoadedColours[m];
     }

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace huebix {
 
@@ -47,7 +48,18 @@ void ValueBox::focusInEvent(QFocusEvent* event)
 NameBox::NameBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setMaxLength(21);
+    setMaxLength(TypedLength);
+    // The limit never drops below the text already there, so an edit never cuts a name,
+    // and it returns to 21 as the user shortens a long one.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        setMaxLength(std::max<int>(TypedLength, static_cast<int>(text.size())));
+    });
+}
+
+void NameBox::setName(const QString& name)
+{
+    setMaxLength(std::max<int>(TypedLength, static_cast<int>(name.size())));
+    setText(name);
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent* event)

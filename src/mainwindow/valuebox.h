@@ -23,10 +23,16 @@ protected:
 };
 
 // A mark's name box (txtName): reports clicks, double clicks and focus changes.
+// Typing is limited to 21 characters; a longer name from a palette file is kept whole.
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:
+    static constexpr int TypedLength = 21;
+
     explicit NameBox(QWidget* parent = nullptr);
+
+    // Shows a name read from a file or the reference sets, however long it is.
+    void setName(const QString& name);
 
 signals:
     // Emitted after a left click has placed the caret (on release).

@@ -39,6 +39,7 @@ private slots:
     void saveAsWritesTheFileAndSetsTheCaption();
     void saveRewritesTheSameFileWithoutADialog();
     void openFillsTheMarksFromAFile();
+    void longNamesFromAFileAreKeptWhole();
     void openRejectsForeignFiles_data();
     void openRejectsForeignFiles();
     void openOfAnUnreadableFileKeepsThePalette();
@@ -123,6 +124,29 @@ void TestFileCommands::openFillsTheMarksFromAFile()
     QVERIFY(f.find<QAbstractButton>("optSetDec")->isChecked());
     QCOMPARE(f.boxesAsDecimal(), (Rgb{10, 20, 30}));
     QVERIFY(!f.window->IsPaletteChanged());
+    f.window->close();
+}
+
+void TestFileCommands::longNamesFromAFileAreKeptWhole()
+{
+    MainWindowFixture f;
+    const QString file = path(QStringLiteral("long.txt"));
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileSaveAs_Click();
+    QByteArray bytes = readAll(file);
+    const QByteArray longName("A name of thirty-two characters!");
+    bytes.replace("\r\nType a colour name\r\n255,0,0\r\n", "\r\n" + longName + "\r\n255,0,0\r\n");
+    writeFile(file, bytes);
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileOpen_Click();
+    QCOMPARE(f.nameBox(0)->text(), QString::fromLatin1(longName));
+    QVERIFY(!f.window->IsPaletteChanged());
+    // Typing stays within 21 characters once the long name is shortened.
+    f.nameBox(0)->setFocus();
+    f.nameBox(0)->selectAll();
+    QTest::keyClicks(f.nameBox(0), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(f.nameBox(0)->text(), QStringLiteral("abcdefghijklmnopqrstu"));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
 
