@@ -1,7 +1,13 @@
 #include "platform/toolbaricons.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
+#include <QSvgRenderer>
+#include <QtMath>
 #include <array>
 
 namespace huebix {
@@ -39,15 +45,48 @@ const IconSource* findSource(const QString& key)
     return nullptr;
 }
 
+constexpr int ToolbarSize = 16;
+
+// The program's own drawing, drawn once at toolbar size for the screen's pixel density.
+// Drawing it here rather than through QIcon's SVG icon engine keeps that plugin out of
+// start-up and parses each picture once; a null icon when the picture cannot be read.
+QIcon ownDrawing(const IconSource& source)
+{
+    QSvgRenderer renderer(QString::fromLatin1(source.resource));
+    if (!renderer.isValid())
+        return QIcon();
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const int side = qCeil(ToolbarSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratio);
+    return QIcon(pixmap);
+}
+
 // A theme may list a name yet fail to draw it at toolbar size (an SVG-only theme
 // without the SVG plugin, a broken file); such an icon would leave the button blank.
 bool drawsAtToolbarSize(const QIcon& icon)
 {
-    return !icon.isNull() && !icon.pixmap(16, 16).isNull();
+    return !icon.isNull() && !icon.pixmap(ToolbarSize, ToolbarSize).isNull();
 }
 
-QIcon lookUp(const IconSource& source)
+// Without a desktop icon theme Qt falls back to "hicolor", which holds the icons programs
+// install for themselves, never the standard action icons. Looking them up there finds
+// nothing and costs about 9 ms at start-up, most of it reading that theme's large index.
+bool themeMayHoldActionIcons(const QString& themeName)
 {
+    return !themeName.isEmpty() && themeName != QLatin1String("hicolor");
+}
+
+QIcon lookUp(const IconSource& source, const QString& themeName)
+{
+    if (!themeMayHoldActionIcons(themeName))
+        return ownDrawing(source);
     for (const char* name : source.themeNames) {
         if (name == nullptr)
             break;
@@ -58,7 +97,7 @@ QIcon lookUp(const IconSource& source)
         if (drawsAtToolbarSize(themed))
             return themed;
     }
-    return QIcon(QString::fromLatin1(source.resource));
+    return ownDrawing(source);
 }
 
 struct IconCache {
@@ -90,7 +129,7 @@ QIcon ToolbarIcon(const QString& key)
 
     auto it = cache.icons.constFind(key);
     if (it == cache.icons.constEnd())
-        it = cache.icons.insert(key, lookUp(*source));
+        it = cache.icons.insert(key, lookUp(*source, currentTheme));
     return *it;
 }
 
@@ -99,7 +138,7 @@ QIcon ToolbarFallbackIcon(const QString& key)
     const IconSource* source = findSource(key);
     if (source == nullptr)
         return QIcon();
-    return QIcon(QString::fromLatin1(source->resource));
+    return ownDrawing(*source);
 }
 
 } // namespace huebix

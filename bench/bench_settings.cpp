@@ -1,0 +1,33 @@
+// Reading and checking the five stored settings, as the main window and both dialogs do.
+#include "settings/registrystringhandler.h"
+#include "settings/settings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace huebix;
+
+void LoadSettingsBench(benchmark::State& state)
+{
+    RegistryStringHandler store;
+    const auto write = [&store](const QString& name, const QString& value) {
+        store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, name, value);
+    };
+    write(CustomFormatValueName, QStringLiteral("#%UR%%UG%%UB%"));
+    write(FormatIndexValueName, QStringLiteral("4"));
+    write(SortIndexValueName, QStringLiteral("1"));
+    write(PromptToSaveValueName, QStringLiteral("1"));
+    write(StandardFolderValueName, QString());
+    for (auto _ : state) {
+        Settings settings;
+        if (LoadSettings(settings, store, false)) {
+            state.SkipWithError("the stored settings were found unusable");
+            break;
+        }
+        benchmark::DoNotOptimize(settings);
+    }
+}
+BENCHMARK(LoadSettingsBench)->Name("LoadSettings")->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,482 @@
+// Start-up benchmark: starts programs on the X server in DISPLAY with a clean configuration
+// folder each time and measures, per start, the time until the main window is mapped, the
+// time until its first frame is painted, its peak memory and whether it loaded an OpenGL
+// driver; once per program it also measures the CPU it uses while idle.
+//
+// The window is watched, not polled: the tool subscribes to SubstructureNotify on the root
+// window before starting the program, tracks every new top-level window with the DAMAGE
+// extension, takes the MapNotify of the window whose title matches, and counts the first
+// change of that window's contents after the map as its first painted frame. The programs
+// take turns, so drift of the machine hits all of them alike.
+//
+// With --subject, the subject's medians are checked against the budgets: first frame within
+// 1.2 times the floor's and at most half the peer's, peak memory within 1.1 times the
+// floor's, idle CPU under 0.2 percent of one core, no OpenGL driver loaded. A missed budget
+// ends the tool with status 3. HUEBIX_STARTBENCH_DEBUG=1 prints every window event.
+//
+// usage: huebix_startbench [--rounds N] [--idle-seconds S]
+//                          [--subject LABEL [--floor LABEL] [--peer LABEL]]
+//                          --program LABEL TITLE EXECUTABLE [--program ...]
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <signal.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start, Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(t - start).count();
+}
+
+struct Program {
+    std::string label;
+    std::string title; // a substring of the main window's title
+    std::string executable;
+};
+
+struct StartResult {
+    bool ok = false;
+    double mapMs = 0;
+    double paintMs = 0;
+    double peakMiB = 0;  // VmHWM once the window is painted and idle
+    double rssMiB = 0;   // VmRSS at the same moment
+    double idleCpuPercent = -1; // of one core, when measured
+    std::vector<std::string> glLibraries;
+    std::string error;
+};
+
+struct Samples {
+    std::vector<double> mapMs, paintMs, peakMiB, rssMiB;
+    double idleCpuPercent = -1;
+    std::set<std::string> glLibraries;
+    int failures = 0;
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double minOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double maxOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// One connection to the X server that watches the root window's children.
+class WindowWatcher {
+public:
+    WindowWatcher()
+    {
+        m_conn = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_conn))
+            throw std::runtime_error("cannot connect to the X server in DISPLAY");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_conn, &xcb_damage_id);
+        if (!ext || !ext->present)
+            throw std::runtime_error("the X server has no DAMAGE extension");
+        m_damageEvent = ext->first_event;
+        xcb_damage_query_version_reply_t* version = xcb_damage_query_version_reply(
+            m_conn, xcb_damage_query_version(m_conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr);
+        free(version);
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_utf8String = atom("UTF8_STRING");
+        m_netWmName = atom("_NET_WM_NAME");
+        xcb_flush(m_conn);
+    }
+
+    ~WindowWatcher() { xcb_disconnect(m_conn); }
+
+    WindowWatcher(const WindowWatcher&) = delete;
+    WindowWatcher& operator=(const WindowWatcher&) = delete;
+
+    // Drops every queued event and every tracked window, before the next start.
+    void reset()
+    {
+        for (const auto& [window, damage] : m_damages)
+            xcb_damage_destroy(m_conn, damage);
+        m_damages.clear();
+        xcb_flush(m_conn);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn))
+            free(e);
+    }
+
+    // Waits for the mapped window with the title and its first painted frame (the first
+    // change of its contents after the map). Returns false on timeout; start is the moment
+    // the program was started.
+    bool waitForPaintedWindow(const std::string& title, Clock::time_point start, double timeoutMs,
+                              double& mapMs, double& paintMs)
+    {
+        const bool debug = std::getenv("HUEBIX_STARTBENCH_DEBUG") != nullptr;
+        xcb_window_t target = XCB_WINDOW_NONE;
+        const int fd = xcb_get_file_descriptor(m_conn);
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn)) {
+                const Clock::time_point now = Clock::now();
+                const uint8_t type = e->response_type & 0x7f;
+                bool painted = false;
+                if (type == XCB_CREATE_NOTIFY) {
+                    const auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                    // Tracked from its creation, so no drawing after the map is missed.
+                    if (ce->parent == m_root)
+                        track(ce->window);
+                } else if (type == XCB_MAP_NOTIFY) {
+                    const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                    const std::string name = windowTitle(me->window);
+                    if (debug)
+                        std::fprintf(stderr, "%8.1f map \"%s\"\n", msSince(start, now), name.c_str());
+                    if (target == XCB_WINDOW_NONE && !me->override_redirect && name.find(title) != std::string::npos) {
+                        target = me->window;
+                        mapMs = msSince(start, now);
+                        track(target);
+                    }
+                } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+                    const auto* de = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                    xcb_damage_subtract(m_conn, de->damage, XCB_NONE, XCB_NONE);
+                    if (debug)
+                        std::fprintf(stderr, "%8.1f damage %u\n", msSince(start, now), de->drawable);
+                    if (target != XCB_WINDOW_NONE && de->drawable == target) {
+                        paintMs = msSince(start, now);
+                        painted = true;
+                    }
+                }
+                free(e);
+                if (painted)
+                    return true;
+            }
+            xcb_flush(m_conn);
+            if (xcb_connection_has_error(m_conn) || msSince(start, Clock::now()) > timeoutMs)
+                return false;
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, 50);
+        }
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            m_conn, xcb_intern_atom(m_conn, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+
+    void track(xcb_window_t window)
+    {
+        if (m_damages.count(window))
+            return;
+        const xcb_damage_damage_t damage = xcb_generate_id(m_conn);
+        xcb_damage_create(m_conn, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        m_damages[window] = damage;
+    }
+
+    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(m_conn, xcb_get_property(m_conn, 0, window, name, type, 0, 1024), nullptr);
+        std::string value;
+        if (r) {
+            value.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                         static_cast<size_t>(xcb_get_property_value_length(r)));
+            free(r);
+        }
+        return value;
+    }
+
+    std::string windowTitle(xcb_window_t window)
+    {
+        std::string t = property(window, m_netWmName, m_utf8String);
+        return t.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
+    }
+
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = 0;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_utf8String = 0;
+    xcb_atom_t m_netWmName = 0;
+    std::map<xcb_window_t, xcb_damage_damage_t> m_damages;
+};
+
+// CPU time of all the threads of a process in nanoseconds (first field of each
+// thread's schedstat), finer than the clock ticks of /proc/<pid>/stat.
+std::optional<long long> cpuNanoseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns) {
+            total += ns;
+            any = true;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return total;
+}
+
+// A "Vm..." line of /proc/<pid>/status in MiB.
+double statusMiB(pid_t pid, const std::string& key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    }
+    return 0;
+}
+
+// Mapped libraries that do OpenGL work: a driver (Mesa's GLX or EGL vendor library, a DRI
+// driver, GBM, glapi) or one of Qt's xcb GL integration plugins. The vendor-neutral
+// dispatch stubs (libGL, libEGL, libGLX, libOpenGL, libGLdispatch) are not listed: Debian's
+// QtGui links them, so every Qt program maps them, and they load no driver by themselves.
+std::vector<std::string> glLibraries(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> found;
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string name = std::filesystem::path(line.substr(slash)).filename().string();
+        if (name.find("_mesa") != std::string::npos || name.find("_dri") != std::string::npos
+            || name.rfind("libgbm", 0) == 0 || name.rfind("libglapi", 0) == 0
+            || name.find("gl-integration") != std::string::npos || name.find("glx-integration") != std::string::npos
+            || name.find("egl-integration") != std::string::npos || name.rfind("libGLX_", 0) == 0
+            || name.rfind("libEGL_", 0) == 0)
+            found.insert(name);
+    }
+    return {found.begin(), found.end()};
+}
+
+// Starts one program with a fresh home and configuration folder and measures it.
+StartResult measureStart(WindowWatcher& watcher, const Program& program, double idleSeconds)
+{
+    StartResult result;
+    // Homes sit alone in one parent folder, as users' homes do under /home: the program
+    // lists its home's parent when it checks its default folder.
+    const std::filesystem::path parent = std::filesystem::temp_directory_path() / "huebix-startbench";
+    std::filesystem::create_directories(parent);
+    std::string pattern = (parent / "home-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        result.error = "cannot make a temporary folder";
+        return result;
+    }
+    const std::filesystem::path home(pattern.c_str());
+    for (const char* sub : {".config", ".cache", ".local/share", "runtime"})
+        std::filesystem::create_directories(home / sub);
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+
+    watcher.reset();
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (chdir(home.c_str()) != 0)
+            _exit(126);
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+        }
+        execl(program.executable.c_str(), program.executable.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0) {
+        result.error = "fork failed";
+        std::filesystem::remove_all(home);
+        return result;
+    }
+
+    result.ok = watcher.waitForPaintedWindow(program.title, start, 20000, result.mapMs, result.paintMs);
+    if (!result.ok)
+        result.error = "no painted window titled \"" + program.title + "\"";
+    if (result.ok && idleSeconds > 0) {
+        // A second to finish start-up work queued after the first frame, then the idle spell.
+        usleep(1000000);
+        const auto before = cpuNanoseconds(pid);
+        const Clock::time_point t0 = Clock::now();
+        usleep(static_cast<useconds_t>(idleSeconds * 1e6));
+        const auto after = cpuNanoseconds(pid);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        if (before && after)
+            result.idleCpuPercent = 100.0 * static_cast<double>(*after - *before) / 1e9 / seconds;
+    }
+    if (result.ok) {
+        result.peakMiB = statusMiB(pid, "VmHWM");
+        result.rssMiB = statusMiB(pid, "VmRSS");
+        result.glLibraries = glLibraries(pid);
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && result.ok && result.peakMiB == 0)
+        result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::filesystem::remove_all(home);
+    return result;
+}
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: huebix_startbench [--rounds N] [--idle-seconds S]\n"
+                 "                         [--subject LABEL [--floor LABEL] [--peer LABEL]]\n"
+                 "                         --program LABEL TITLE EXECUTABLE [--program ...]\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int rounds = 15;
+    double idleSeconds = 10;
+    std::string subjectLabel, floorLabel, peerLabel;
+    std::vector<Program> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds" && i + 1 < argc) {
+            rounds = std::atoi(argv[++i]);
+        } else if (arg == "--idle-seconds" && i + 1 < argc) {
+            idleSeconds = std::atof(argv[++i]);
+        } else if (arg == "--subject" && i + 1 < argc) {
+            subjectLabel = argv[++i];
+        } else if (arg == "--floor" && i + 1 < argc) {
+            floorLabel = argv[++i];
+        } else if (arg == "--peer" && i + 1 < argc) {
+            peerLabel = argv[++i];
+        } else if (arg == "--program" && i + 3 < argc) {
+            // The program runs in its fresh home folder, so a relative path is made absolute.
+            programs.push_back({argv[i + 1], argv[i + 2], std::filesystem::absolute(argv[i + 3]).string()});
+            i += 3;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    if (programs.empty() || rounds < 1) {
+        usage();
+        return 2;
+    }
+
+    try {
+        WindowWatcher watcher;
+        std::vector<Samples> samples(programs.size());
+        // One warm-up start each fills the disk cache; rounds then rotate the order.
+        for (const Program& p : programs)
+            measureStart(watcher, p, 0);
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t k = 0; k < programs.size(); ++k) {
+                const size_t i = (k + static_cast<size_t>(round)) % programs.size();
+                const StartResult r = measureStart(watcher, programs[i], 0);
+                Samples& s = samples[i];
+                if (!r.ok) {
+                    ++s.failures;
+                    std::fprintf(stderr, "%s: %s\n", programs[i].label.c_str(), r.error.c_str());
+                    continue;
+                }
+                s.mapMs.push_back(r.mapMs);
+                s.paintMs.push_back(r.paintMs);
+                s.peakMiB.push_back(r.peakMiB);
+                s.rssMiB.push_back(r.rssMiB);
+                s.glLibraries.insert(r.glLibraries.begin(), r.glLibraries.end());
+            }
+        }
+        // Idle CPU, one long run each after the timed rounds.
+        for (size_t i = 0; i < programs.size() && idleSeconds > 0; ++i) {
+            const StartResult r = measureStart(watcher, programs[i], idleSeconds);
+            samples[i].idleCpuPercent = r.ok ? r.idleCpuPercent : -1;
+            samples[i].glLibraries.insert(r.glLibraries.begin(), r.glLibraries.end());
+        }
+
+        std::printf("%-10s %7s %7s %7s %7s %7s %9s %9s %6s  %s\n", "program", "map ms", "paint", "p-min",
+                    "p-max", "runs", "peak MiB", "idle CPU%", "fails", "OpenGL driver mapped");
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const Samples& s = samples[i];
+            std::string gl;
+            for (const std::string& name : s.glLibraries)
+                gl += (gl.empty() ? "" : " ") + name;
+            std::printf("%-10s %7.1f %7.1f %7.1f %7.1f %7zu %9.1f %9.3f %6d  %s\n", programs[i].label.c_str(),
+                        median(s.mapMs), median(s.paintMs), minOf(s.paintMs), maxOf(s.paintMs),
+                        s.paintMs.size(), median(s.peakMiB), s.idleCpuPercent, s.failures,
+                        gl.empty() ? "none" : gl.c_str());
+        }
+        const auto find = [&](const std::string& label) -> const Samples* {
+            for (size_t i = 0; i < programs.size(); ++i) {
+                if (programs[i].label == label && !samples[i].paintMs.empty())
+                    return &samples[i];
+            }
+            return nullptr;
+        };
+        const Samples* subject = find(subjectLabel);
+        const Samples* floorRun = find(floorLabel);
+        const Samples* peerRun = find(peerLabel);
+        if (!subject)
+            return 0;
+        bool met = true;
+        const auto check = [&](const char* what, double value, const char* unit, double budget, bool below) {
+            const bool ok = below ? value < budget : value <= budget;
+            met = met && ok;
+            std::printf("  %-40s %9.3f%-3s %s %6.2f%-3s %s\n", what, value, unit, below ? "< " : "<=", budget, unit,
+                        ok ? "ok" : "MISSED");
+        };
+        std::printf("\nStart-up budgets of %s (medians)\n", subjectLabel.c_str());
+        if (floorRun) {
+            check("first frame / floor's", median(subject->paintMs) / median(floorRun->paintMs),
+                  "", 1.2, false);
+            check("peak memory / floor's", median(subject->peakMiB) / median(floorRun->peakMiB), "", 1.1, false);
+        }
+        if (peerRun)
+            check(("first frame / " + peerLabel + "'s").c_str(), median(subject->paintMs) / median(peerRun->paintMs), "",
+                  0.5, false);
+        else if (!peerLabel.empty())
+            std::printf("  %-40s not installed: no comparison\n", peerLabel.c_str());
+        if (subject->idleCpuPercent >= 0)
+            check("idle CPU, percent of one core", subject->idleCpuPercent, "%", 0.2, true);
+        const bool noGl = subject->glLibraries.empty();
+        met = met && noGl;
+        std::printf("  %-40s %s\n", "OpenGL driver loaded", noGl ? "none  ok" : "yes  MISSED");
+        std::printf("START-UP BUDGETS %s\n", met ? "met" : "MISSED");
+        if (!met)
+            return 3;
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "huebix_startbench: %s\n", e.what());
+        return 1;
+    }
+}
