@@ -52,7 +52,18 @@ NameBox::NameBox(QWidget* parent)
     // The limit never drops below the text already there, so an edit never cuts a name,
     // and it returns to 21 as the user shortens a long one.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        setMaxLength(std::max<int>(TypedLength, static_cast<int>(text.size())));
+        // A pasted line break would split the name's line in the palette file, which then
+        // could not be opened again: a name is one line, so breaks become blanks.
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            QString oneLine = text;
+            oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const int caret = cursorPosition() - static_cast<int>(text.size() - oneLine.size());
+            setText(oneLine);
+            setCursorPosition(std::max(0, caret));
+        }
+        setMaxLength(std::max<int>(TypedLength, static_cast<int>(this->text().size())));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/unexpectederror.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void formatChangeDoesNotHighlightButDecHexDoes();
     void nameBoxClickSelection();
     void propertyMarksFollowOnlyAtTheThirdTick();
+    void pastedLineBreaksBecomeBlanks();
 };
 
 void TestDisplay::colourBarRamp_data()
@@ -211,6 +213,20 @@ void TestDisplay::propertyMarksFollowOnlyAtTheThirdTick()
     f.setColour(0xC0, 0xC0, 0xC0);
     f.tick(3);
     QCOMPARE(f.element<QLabel>("lblColorProp", 0)->text(), QStringLiteral("FJ"));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestDisplay::pastedLineBreaksBecomeBlanks()
+{
+    MainWindowFixture f;
+    QLineEdit* name = f.nameBox(1);
+    name->setFocus();
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Sea\r\nblue\nx"));
+    name->paste();
+    QCOMPARE(name->text(), QStringLiteral("Sea blue x"));
+    QCOMPARE(name->cursorPosition(), 10);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
