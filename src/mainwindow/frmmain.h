@@ -98,7 +98,7 @@ public:
     Rgb scrollBarColour() const;
 
     // --- State, for the windows and dialogs the main window opens ------------------
-    const PaletteState& palette() const { return m_palette; }
+    const PaletteState& paletteState() const { return m_palette; }
     const Settings& settings() const { return m_settings; }
     bool copyJavaScriptNames() const { return CopyJavaScriptNames; }
     int clipboardTicks() const { return ClipboardTicks; }

@@ -157,14 +157,14 @@ void TestClipboard::copyAndPasteColour()
     QVERIFY(f.platform.clipboard.writes.size() <= 1); // Copy Colour does not touch the clipboard
     f.selectMark(4);
     f.window->mnuEditPasteColor_Click();
-    QCOMPARE(f.window->palette().MarkColours[4], (Rgb{0, 255, 0}));
+    QCOMPARE(f.window->paletteState().MarkColours[4], (Rgb{0, 255, 0}));
     QCOMPARE(f.nameBox(4)->text(), QStringLiteral("Deep"));
     // New keeps the held colour and Paste stays enabled.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->mnuFileNew_Click();
     QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
     f.window->mnuEditPasteColor_Click();
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{0, 255, 0}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 255, 0}));
     // Pasting the colour a mark already has leaves the palette unchanged.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->mnuFileNew_Click();

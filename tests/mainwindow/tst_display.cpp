@@ -95,7 +95,7 @@ void TestDisplay::colourBarClick()
     auto* bar = f.find<ColourBar>("lblColorBar");
     QTest::mouseClick(bar, Qt::LeftButton, {}, ColourBar::cellRect(position).center());
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{er, eg, eb}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{er, eg, eb}));
     QCOMPARE(f.window->colourBar()[0].green, firstCellGreen);
     // A right click changes nothing.
     QTest::mouseClick(bar, Qt::RightButton, {}, ColourBar::cellRect(255).center());
@@ -111,7 +111,7 @@ void TestDisplay::selectingAMarkShowsItsColourAndChangesNothing()
     MainWindowFixture f;
     f.nameBox(3)->setText(QStringLiteral("Sky"));
     f.selectMark(3);
-    QCOMPARE(f.window->palette().SelectedMark, qint16(3));
+    QCOMPARE(f.window->paletteState().SelectedMark, qint16(3));
     QCOMPARE(f.window->scrollBarColour(), (Rgb{0, 255, 255}));
     QCOMPARE(f.boxesAsDecimal(), (Rgb{0, 255, 255}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#00FFFF"));
@@ -120,8 +120,8 @@ void TestDisplay::selectingAMarkShowsItsColourAndChangesNothing()
     QCOMPARE(nameColour(f.nameBox(3)), QColor(Qt::white));
     // Editing mark 3 leaves mark 0 as it was.
     f.setColour(1, 2, 3);
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{255, 0, 0}));
-    QCOMPARE(f.window->palette().MarkColours[3], (Rgb{1, 2, 3}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{255, 0, 0}));
+    QCOMPARE(f.window->paletteState().MarkColours[3], (Rgb{1, 2, 3}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

@@ -80,7 +80,7 @@ void TestEditing::setAppliesValidValues()
     QVERIFY(f.find<QPushButton>("cmdSetColor")->isEnabled());
     f.find<QPushButton>("cmdSetColor")->click();
     QCOMPARE(f.window->scrollBarColour(), (Rgb{r, g, b}));
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{r, g, b}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{r, g, b}));
     QVERIFY(f.platform.messages.calls.isEmpty());
     QVERIFY(!f.find<QPushButton>("cmdSetColor")->isEnabled());
     QVERIFY(f.find<QRadioButton>("optSetDec")->isEnabled());

@@ -74,7 +74,7 @@ void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
     QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Save Palette As"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - site colours.txt"));
-    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
     QVERIFY(!f.window->IsPaletteChanged());
     const QList<QByteArray> lines = readAll(file).split('\n');
     QCOMPARE(lines.size(), 101); // 100 lines, each ended by CR LF
@@ -117,10 +117,10 @@ void TestFileCommands::openFillsTheMarksFromAFile()
     QVERIFY2(f.platform.messages.calls.isEmpty(),
              qPrintable(f.platform.messages.calls.value(0).text));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - old.txt"));
-    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
     QCOMPARE(f.nameBox(2)->text(), QStringLiteral("Mark 2"));
-    QCOMPARE(f.window->palette().MarkColours[2], (Rgb{10, 22, 30}));
-    QCOMPARE(f.window->palette().SelectedMark, qint16(0));
+    QCOMPARE(f.window->paletteState().MarkColours[2], (Rgb{10, 22, 30}));
+    QCOMPARE(f.window->paletteState().SelectedMark, qint16(0));
     QVERIFY(f.find<QAbstractButton>("optSetDec")->isChecked());
     QCOMPARE(f.boxesAsDecimal(), (Rgb{10, 20, 30}));
     QVERIFY(!f.window->IsPaletteChanged());
@@ -177,7 +177,7 @@ void TestFileCommands::openRejectsForeignFiles()
                  + QStringLiteral("\r\n\r\nThis file has not been made in Huebix and cannot be opened in Huebix"));
     QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{9, 9, 9}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{9, 9, 9}));
     QVERIFY(f.window->IsPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
@@ -208,7 +208,7 @@ void TestFileCommands::openOfAnUnreadableFileKeepsThePalette()
     QCOMPARE(f.platform.messages.calls.at(1).title, QStringLiteral("Huebix"));
     QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{9, 9, 9}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{9, 9, 9}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -249,7 +249,7 @@ void TestFileCommands::newAndOpenAskOnlyWhenChanged()
     if (answer >= 0)
         QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
     const Rgb expected = !replaced ? Rgb{8, 8, 8} : open ? Rgb{7, 7, 7} : Rgb{255, 0, 0};
-    QCOMPARE(f.window->palette().MarkColours[0], expected);
+    QCOMPARE(f.window->paletteState().MarkColours[0], expected);
     if (replaced)
         QVERIFY(!f.window->IsPaletteChanged());
     if (replaced && !open)
@@ -266,7 +266,7 @@ void TestFileCommands::yesWithCancelledSaveAsStopsOpen()
     f.window->mnuFileOpen_Click();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{8, 8, 8}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{8, 8, 8}));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     // No, then a cancelled Open dialog: still changed.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -292,7 +292,7 @@ void TestFileCommands::failedSaveKeepsThePaletteChanged()
              QStringLiteral("Could not save. Check if file or folder is read-only."));
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - keep.txt"));
-    QCOMPARE(f.window->palette().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
     QVERIFY(f.window->IsPaletteChanged());
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.txt")});

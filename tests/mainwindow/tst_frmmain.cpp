@@ -82,7 +82,7 @@ void TestFrmMain::startupState()
     QCOMPARE(f.action("btnPasteColor")->toolTip(), QStringLiteral("Use the Copy button to enable"));
     QVERIFY(!f.find<QAbstractButton>("cmdSetColor")->isEnabled());
     QVERIFY(!f.window->IsPaletteChanged());
-    QVERIFY(f.window->palette().PaletteFilePath.isEmpty());
+    QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
     QVERIFY(f.platform.messages.calls.isEmpty());
 }
 

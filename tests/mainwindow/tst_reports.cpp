@@ -166,7 +166,7 @@ void TestReports::paletteSquareAppliesThroughTheScrollBars()
     QTest::mousePress(websafe->squareGrid(), Qt::LeftButton, {},
                       websafe->squareGrid()->mapFrom(websafe, websafe->squareRect(5).center()));
     QCOMPARE(f.window->scrollBarColour(), (Rgb{0, 0, 255}));
-    QCOMPARE(f.window->palette().MarkColours[0], (Rgb{0, 0, 255}));
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 0, 255}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#0000FF"));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

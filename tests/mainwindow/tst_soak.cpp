@@ -159,7 +159,7 @@ public:
     QString check() const
     {
         const FrmMain& w = *f.window;
-        const PaletteState& p = w.palette();
+        const PaletteState& p = w.paletteState();
         int checked = 0;
         for (int m = 0; m < MarkCount; ++m) {
             const bool on = f.element<QRadioButton>("optColor", m)->isChecked();

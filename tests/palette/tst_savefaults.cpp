@@ -295,7 +295,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     if (fault == QLatin1String("none")) {
         QCOMPARE(f.platform.messages.calls.size(), 0);
         QVERIFY(!f.window->IsPaletteChanged());
-        QCOMPARE(f.window->palette().PaletteFilePath, savePath);
+        QCOMPARE(f.window->paletteState().PaletteFilePath, savePath);
         const QByteArray written = ContentsOf(area + QStringLiteral("/palette.txt"));
         QVERIFY(written.contains("\r\nBrick\r\n10,20,30\r\n"));
         QCOMPARE(QFileInfo(savePath).isSymLink(), target == QLatin1String("symlink"));
@@ -315,7 +315,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     QCOMPARE(f.platform.messages.calls.first().buttons, MessageButtons::Ok);
     QVERIFY(f.window->IsPaletteChanged());
     QCOMPARE(f.window->windowTitle(), caption);
-    QCOMPARE(f.window->palette().PaletteFilePath, QString());
+    QCOMPARE(f.window->paletteState().PaletteFilePath, QString());
 
     // The closing question still protects the unsaved palette.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
