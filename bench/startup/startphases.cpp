@@ -12,6 +12,7 @@
 #include "floor/floorwindow.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/unexpectederror.h"
+#include "platform/applicationicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
 #include "platform/toolbaricons.h"
@@ -20,9 +21,6 @@
 
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
@@ -45,20 +43,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
     phase("application object");
 
-    // As main does: the application icon drawn at the four sizes an X11 window carries.
-    {
-        QSvgRenderer renderer(QStringLiteral(":/app/huebix.svg"));
-        QIcon icon;
-        for (const int side : {16, 24, 32, 48}) {
-            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer.render(&painter);
-            painter.end();
-            icon.addPixmap(QPixmap::fromImage(std::move(image)));
-        }
-        QGuiApplication::setWindowIcon(icon);
-    }
+    QGuiApplication::setWindowIcon(huebix::ApplicationIcon());
     phase("window icon (drawn at 4 sizes)");
 
     for (const char* key : {"New", "Open", "Notepad", "Save", "Copy", "Paste", "Find", "Custom", "Options", "Help",
