@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include "immutableattribute.h"
+
 #include <QtTest>
 
 #include <cerrno>
@@ -99,22 +101,6 @@ QMap<QString, QByteArray> TreeOf(const QString& root)
             tree.insert(name, ContentsOf(path));
     }
     return tree;
-}
-
-// The immutable attribute binds even root; false where the file system does not have it.
-bool SetImmutable(const QString& path, bool immutable)
-{
-    const int fd = ::open(Encoded(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 // Undoes whatever a row arranged (attributes, mounts, limits, armed faults), last first,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/registrystringhandler.h"
+#include "settings/settings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,19 @@
 #include <QtTest>
 
 namespace huebix::testing {
+
+// Settings as an earlier load could have left them in memory, so a test sees what a load overwrites.
+inline Settings UsedSettings()
+{
+    Settings settings;
+    settings.CustomFormat = QStringLiteral("old");
+    settings.FormatIndex = 7;
+    settings.CurrentFormatIndex = 9;
+    settings.SortIndex = 1;
+    settings.PromptToSave = 0;
+    settings.StandardFolder = QStringLiteral("/nowhere");
+    return settings;
+}
 
 // A fresh configuration folder for the native settings store and a fresh home folder
 // (without a Desktop), for one test. Every test gets its own folders, so the store's

@@ -18,6 +18,7 @@ using namespace huebix;
 using huebix::testing::RecordingStore;
 using huebix::testing::StoredValue;
 using huebix::testing::TemporaryUserFolders;
+using huebix::testing::UsedSettings;
 
 namespace {
 
@@ -33,19 +34,6 @@ QByteArray Garbage(int size, unsigned seed)
     for (char& byte : bytes)
         byte = static_cast<char>(random() & 0xff);
     return bytes;
-}
-
-// Settings as a previous load could have left them in memory.
-Settings UsedSettings()
-{
-    Settings settings;
-    settings.CustomFormat = QStringLiteral("old");
-    settings.FormatIndex = 7;
-    settings.CurrentFormatIndex = 9;
-    settings.SortIndex = 1;
-    settings.PromptToSave = 0;
-    settings.StandardFolder = QStringLiteral("/nowhere");
-    return settings;
 }
 
 bool AreDefaults(const Settings& settings)

@@ -11,21 +11,9 @@ using namespace huebix;
 using huebix::testing::RecordingStore;
 using huebix::testing::StoredValue;
 using huebix::testing::TemporaryUserFolders;
+using huebix::testing::UsedSettings;
 
 namespace {
-
-// Settings as a previous run could have left them in memory.
-Settings UsedSettings()
-{
-    Settings settings;
-    settings.CustomFormat = QStringLiteral("old");
-    settings.FormatIndex = 7;
-    settings.CurrentFormatIndex = 9;
-    settings.SortIndex = 1;
-    settings.PromptToSave = 0;
-    settings.StandardFolder = QStringLiteral("/nowhere");
-    return settings;
-}
 
 // A store whose reads fail with an exception at one value.
 class FailingStore : public RegistryStringHandler {
