@@ -257,8 +257,12 @@ void FrmMain::Form_QueryUnload(bool& cancel)
             cancel = true;
             return;
         }
-        if (answer == MessageAnswer::Yes)
-            mnuFileSave_Click();
+        // A save that failed or was cancelled keeps the program open with the palette:
+        // closing now would lose the changes the user just asked to keep.
+        if (answer == MessageAnswer::Yes && !savePalette()) {
+            cancel = true;
+            return;
+        }
     }
     const auto windows = m_services.windows.loadedWindows();
     for (QWidget* w : windows) {

@@ -149,6 +149,9 @@ private:
 
     // File commands (frmmain_files.cpp).
     bool askToSaveChangedPalette();
+    // Save and Save As; false when the file was not written (a failed save, a cancelled dialog).
+    bool savePalette();
+    bool savePaletteAs();
     bool WritePaletteFile(const QString& path);
     QString ShowSaveDialog();
     QString ShowOpenDialog();
@@ -162,7 +165,6 @@ private:
     Settings m_settings;
     std::unique_ptr<RegistryStringHandler> SettingsStore;
     std::unique_ptr<HTMLHelp> HelpViewer;
-    bool SaveCancelled = false;
 
     // Guard flags and counters.
     bool ErrorHandlingArmed = false;

@@ -24,7 +24,6 @@ QString rejectionMessage(const QString& path)
 
 bool FrmMain::askToSaveChangedPalette()
 {
-    SaveCancelled = false;
     if (!IsPaletteChanged())
         return true;
     const MessageAnswer answer = m_services.messages.show(
@@ -32,11 +31,10 @@ bool FrmMain::askToSaveChangedPalette()
         MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return false;
-    if (answer == MessageAnswer::Yes) {
-        mnuFileSave_Click();
-        if (SaveCancelled)
-            return false;
-    }
+    // A save that failed or whose dialog was cancelled stops the command as Cancel does:
+    // going on would drop the palette that was to be saved.
+    if (answer == MessageAnswer::Yes)
+        return savePalette();
     return true;
 }
 
@@ -105,24 +103,31 @@ void FrmMain::mnuFileOpenInNotepad_Click()
 
 void FrmMain::mnuFileSave_Click()
 {
-    if (windowTitle().mid(9) == QLatin1String("New palette")) {
-        mnuFileSaveAs_Click();
-        return;
-    }
-    WritePaletteFile(m_palette.PaletteFilePath);
+    savePalette();
 }
 
 void FrmMain::mnuFileSaveAs_Click()
 {
+    savePaletteAs();
+}
+
+bool FrmMain::savePalette()
+{
+    if (windowTitle().mid(9) == QLatin1String("New palette"))
+        return savePaletteAs();
+    return WritePaletteFile(m_palette.PaletteFilePath);
+}
+
+bool FrmMain::savePaletteAs()
+{
     const QString path = ShowSaveDialog();
-    if (path.isEmpty()) {
-        SaveCancelled = true;
-        return;
-    }
-    if (WritePaletteFile(path)) {
-        setWindowTitle(CaptionPrefix + LastPathPart(path, PathSeparator()));
-        m_palette.PaletteFilePath = path;
-    }
+    if (path.isEmpty())
+        return false;
+    if (!WritePaletteFile(path))
+        return false;
+    setWindowTitle(CaptionPrefix + LastPathPart(path, PathSeparator()));
+    m_palette.PaletteFilePath = path;
+    return true;
 }
 
 bool FrmMain::WritePaletteFile(const QString& path)

@@ -425,12 +425,12 @@ private:
         const int roll = pick(10);
         if (roll == 0) {
             f.platform.files.answers.enqueue(QString());
-            return false; // SaveCancelled
+            return false; // the dialog was cancelled
         }
         if (roll == 1) {
             f.platform.files.answers.enqueue(m_folder + QStringLiteral("/a folder.txt"));
             model.messages.append(SaveFailed);
-            return true;
+            return false; // a failed save stops New and Open as a cancelled one does
         }
         const QString name = roll < 5 && !m_saved.isEmpty() ? m_saved[pick(static_cast<int>(m_saved.size()))]
                                                              : QStringLiteral("saved %1.txt").arg(m_saved.size());

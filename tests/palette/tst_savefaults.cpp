@@ -140,6 +140,8 @@ private slots:
     void cleanup();
     void failedSaveKeepsThePreviousFile_data();
     void failedSaveKeepsThePreviousFile();
+    void yesWithAFailedSaveKeepsThePalette_data();
+    void yesWithAFailedSaveKeepsThePalette();
 
 private:
     // Makes the row's target ("new", "existing" or "symlink") in folder; returns the path
@@ -308,6 +310,99 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     f.window->close();
     QCOMPARE(f.platform.messages.calls.size(), 2);
     QCOMPARE(f.platform.messages.calls.last().text, ClosingQuestion);
+}
+
+void TestSaveFaults::yesWithAFailedSaveKeepsThePalette_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("command");
+    const QStringList faults = {QStringLiteral("removed-folder"), QStringLiteral("full-disk"),
+                                QStringLiteral("immutable-file"), QStringLiteral("cancelled-dialog")};
+    const QStringList commands = {QStringLiteral("close-box"), QStringLiteral("exit"), QStringLiteral("ctrl-w"),
+                                  QStringLiteral("new"), QStringLiteral("open")};
+    for (const QString& fault : faults) {
+        for (const QString& command : commands)
+            QTest::newRow(qPrintable(fault + QLatin1Char('/') + command)) << fault << command;
+    }
+}
+
+// Yes to the closing question, then a save that fails or a cancelled Save As dialog: the
+// program stays open and New and Open stop, with the palette still changed.
+void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, command);
+    if (fault == QLatin1String("full-disk") && !g_noMountsReason.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Cannot mount a file system here: ") + g_noMountsReason));
+
+    Undo undo;
+    const QString area = m_dir->filePath(QStringLiteral("area"));
+    QVERIFY(QDir().mkpath(area));
+    if (fault == QLatin1String("full-disk")) {
+        QVERIFY2(::mount("tmpfs", Encoded(area).constData(), "tmpfs", 0, "size=64k") == 0, std::strerror(errno));
+        undo.add([area] { ::umount2(Encoded(area).constData(), MNT_DETACH); });
+    }
+    const QString file = area + QStringLiteral("/palette.txt");
+
+    MainWindowFixture f;
+    if (fault != QLatin1String("cancelled-dialog")) {
+        // A palette saved once, so Yes saves again over its file without a dialog.
+        f.platform.files.answers.enqueue(file);
+        f.window->mnuFileSaveAs_Click();
+        QVERIFY(!f.window->IsPaletteChanged());
+    }
+    if (fault == QLatin1String("removed-folder")) {
+        QVERIFY(QDir(area).removeRecursively());
+    } else if (fault == QLatin1String("full-disk")) {
+        QFile filler(area + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    } else if (fault == QLatin1String("immutable-file")) {
+        if (!SetImmutable(file, true))
+            QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
+        undo.add([file] { SetImmutable(file, false); });
+    } else {
+        f.platform.files.answers.enqueue(QString()); // the Save As dialog is cancelled
+    }
+    f.setColour(10, 20, 30);
+    f.nameBox(1)->setText(QStringLiteral("Meadow"));
+    const QString caption = f.window->windowTitle();
+    const QByteArray onDisk = ContentsOf(file);
+    const qsizetype dialogsBefore = f.platform.files.calls.size();
+
+    f.platform.messages.answers.enqueue(MessageAnswer::Yes);
+    if (command == QLatin1String("close-box"))
+        f.window->close();
+    else if (command == QLatin1String("exit"))
+        f.action("mnuFileExit")->trigger();
+    else if (command == QLatin1String("ctrl-w"))
+        QTest::keyClick(f.window.get(), Qt::Key_W, Qt::ControlModifier);
+    else if (command == QLatin1String("new"))
+        f.action("mnuFileNew")->trigger();
+    else
+        f.action("mnuFileOpen")->trigger();
+
+    QStringList shown;
+    for (const auto& call : f.platform.messages.calls)
+        shown.append(call.text);
+    QStringList expected{ClosingQuestion};
+    if (fault != QLatin1String("cancelled-dialog"))
+        expected.append(SaveMessage);
+    QCOMPARE(shown, expected);
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.window->IsPaletteChanged());
+    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{10, 20, 30}));
+    QCOMPARE(f.nameBox(1)->text(), QStringLiteral("Meadow"));
+    QCOMPARE(f.window->windowTitle(), caption);
+    // Only the Save As dialog of a new palette; Open never shows its own.
+    QCOMPARE(f.platform.files.calls.size(), dialogsBefore + (fault == QLatin1String("cancelled-dialog") ? 1 : 0));
+    QCOMPARE(ContentsOf(file), onDisk);
+
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
 }
 
 int main(int argc, char* argv[])
