@@ -59,8 +59,12 @@ void FrmMain::connectControls()
 {
     for (QScrollBar* bar : {hsbRed, hsbGreen, hsbBlue}) {
         connect(bar, &QScrollBar::valueChanged, this, guarded([this](int) { scrollBarChanged(); }));
-        // The end of a drag counts as one more change, as the release does elsewhere.
-        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] { ClipboardTicks = 0; }));
+        // The end of a drag that changed the value counts as one more change; a press and
+        // release of the thumb without a move changes nothing and writes nothing.
+        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] {
+            if (ClipboardTicks < 3)
+                ClipboardTicks = 0;
+        }));
     }
     connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
         if (on)

@@ -37,9 +37,11 @@ void FrmMain::RefreshPropertyMarks()
 
 void FrmMain::tmrClip_Timer()
 {
-    // A drag is one change: it ends when the thumb is let go.
+    // A drag is one change: it ends when the thumb is let go. Only a write still to come
+    // waits for the release; holding the thumb without moving it starts none.
     if (hsbRed->isSliderDown() || hsbGreen->isSliderDown() || hsbBlue->isSliderDown()) {
-        ClipboardTicks = 0;
+        if (ClipboardTicks < 3)
+            ClipboardTicks = 0;
         return;
     }
     ++ClipboardTicks;

@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +41,34 @@ QByteArray runAndRead(const QString& program, const QStringList& arguments, int 
     return process.readAllStandardOutput();
 }
 
+// Runs xdotool, which sends its pointer and key input through the XTEST extension.
+QByteArray xdotool(const QStringList& arguments)
+{
+    return runAndRead(QStandardPaths::findExecutable(QStringLiteral("xdotool")), arguments, 10000);
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// The centre of a scroll bar's thumb, in screen coordinates.
+QPoint thumbCentre(QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    return bar->mapToGlobal(thumb.center());
+}
+
 } // namespace
 
 class TestX11Integration : public QObject {
@@ -46,6 +77,8 @@ private slots:
     void initTestCase();
     void programStartsWithItsMainWindowMapped();
     void anotherProgramPastesTheShownCode();
+    void thumbPressWritesOnlyAfterAMove_data();
+    void thumbPressWritesOnlyAfterAMove();
 };
 
 void TestX11Integration::initTestCase()
@@ -97,6 +130,50 @@ void TestX11Integration::anotherProgramPastesTheShownCode()
     const QByteArray pasted =
         runAndRead(xclip, {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, 10000);
     QCOMPARE(pasted, QByteArray("#FFCC00"));
+    fakes.messages.answers.enqueue(MessageAnswer::No);
+    window.close();
+}
+
+void TestX11Integration::thumbPressWritesOnlyAfterAMove_data()
+{
+    QTest::addColumn<int>("moveBy");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("thumb-press-without-move-writes-nothing") << 0 << 0;
+    QTest::newRow("thumb-drag-writes-once-after-release") << 40 << 1;
+}
+
+// The pointer presses the thumb of hsbGreen as a user's would, through the X server.
+void TestX11Integration::thumbPressWritesOnlyAfterAMove()
+{
+    QFETCH(int, moveBy);
+    QFETCH(int, writes);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    FakePlatform fakes;
+    FrmMain window(fakes.services());
+    window.move(40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(800); // the start-up code has reached the clipboard
+    fakes.clipboard.writes.clear();
+    auto* green = window.findChild<QScrollBar*>(QStringLiteral("hsbGreen"));
+    const int before = green->value();
+    const QPoint at = thumbCentre(green);
+
+    xdotool({QStringLiteral("mousemove"), number(at.x()), number(at.y()),
+             QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(green->isSliderDown(), 5000);
+    if (moveBy != 0)
+        xdotool({QStringLiteral("mousemove"), number(at.x() + moveBy), number(at.y())});
+    QTest::qWait(700); // held: nothing is written while the thumb is down
+    QVERIFY(fakes.clipboard.writes.isEmpty());
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!green->isSliderDown(), 5000);
+    QCOMPARE(green->value() != before, moveBy != 0);
+    QTest::qWait(1000);
+    QCOMPARE(fakes.clipboard.writes.size(), writes);
+    if (writes > 0)
+        QCOMPARE(fakes.clipboard.writes.last(), window.findChild<QLabel*>(QStringLiteral("lblClipboard"))->text());
     fakes.messages.answers.enqueue(MessageAnswer::No);
     window.close();
 }
