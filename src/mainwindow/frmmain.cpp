@@ -100,6 +100,13 @@ void FrmMain::connectControls()
         connect(box, &NameBox::lostFocus, this, guarded([this, i] { txtName_LostFocus(i); }));
     }
     connect(lstAutocopy, &QListWidget::currentRowChanged, this, guarded([this](int) { lstAutocopy_Click(); }));
+    // Ctrl+click or Ctrl+Space would deselect the format whose codes keep coming: in
+    // format mode the current format always shows selected.
+    connect(lstAutocopy, &QListWidget::itemSelectionChanged, this, [this] {
+        QListWidgetItem* current = lstAutocopy->currentItem();
+        if (!CopyJavaScriptNames && current && !current->isSelected())
+            current->setSelected(true);
+    });
     connect(chkJSNamesOnly, &QCheckBox::toggled, this, guarded([this](bool) { chkJSNamesOnly_Click(); }));
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
     connect(tmrClip, &QTimer::timeout, this, guarded([this] { tmrClip_Timer(); }));

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -28,8 +29,20 @@ void ValueBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const QString upper = typed.toUpper();
-    if (!typed.isEmpty() && upper != typed) {
+    if (typed.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A key gives at most one character, in its simple capital form: the full form of
+    // some letters is longer ("ß" would become "SS"), and a key typing more is dropped.
+    const QList<uint> points = typed.toUcs4();
+    if (points.size() != 1) {
+        event->accept();
+        return;
+    }
+    const char32_t capital = QChar::toUpper(static_cast<char32_t>(points.front()));
+    const QString upper = QString::fromUcs4(&capital, 1);
+    if (upper != typed) {
         QKeyEvent capital(event->type(), event->key(), event->modifiers(), upper,
                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&capital);

@@ -18,6 +18,8 @@ private slots:
     void dragWritesOnceWithTheFinalCode();
     void formatChoiceWritesItsCode_data();
     void formatChoiceWritesItsCode();
+    void formatListKeepsOneEntrySelected_data();
+    void formatListKeepsOneEntrySelected();
     void javaScriptNameMode_data();
     void javaScriptNameMode();
     void javaScriptModeRestoresTheFormat();
@@ -89,6 +91,38 @@ void TestClipboard::formatChoiceWritesItsCode()
     QCOMPARE(f.clipboardLabel(), code);
     f.tick(3);
     QCOMPARE(f.platform.clipboard.writes, QStringList{code});
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestClipboard::formatListKeepsOneEntrySelected_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("ctrl-click-on-the-selected-entry") << 0 << false << 0;
+    QTest::newRow("ctrl-space-on-the-selected-entry") << 0 << true << 0;
+    QTest::newRow("ctrl-click-on-another-entry") << 2 << false << 2;
+}
+
+void TestClipboard::formatListKeepsOneEntrySelected()
+{
+    QFETCH(int, row);
+    QFETCH(bool, byKey);
+    QFETCH(int, selected);
+    MainWindowFixture f;
+    auto* list = f.find<QListWidget>("lstAutocopy");
+    list->setCurrentRow(0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    if (byKey) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(row)).center());
+    }
+    QCOMPARE(list->currentRow(), selected);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(selected)});
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

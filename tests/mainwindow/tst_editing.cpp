@@ -22,6 +22,8 @@ private slots:
     void badValueGivesOneMessageAndKeepsColour();
     void typedLettersBecomeCapitals();
     void valueBoxesHoldThreeCharacters();
+    void aKeyTypesAtMostOneCapital_data();
+    void aKeyTypesAtMostOneCapital();
     void enabledStateCycle();
     void enterRunsTheCheckEvenWhileSetIsDisabled();
     void unchangedValuesKeepTheTypedText();
@@ -154,6 +156,32 @@ void TestEditing::valueBoxesHoldThreeCharacters()
     MainWindowFixture f;
     typeInto(f.box("txtSetGreen"), QStringLiteral("1000"));
     QCOMPARE(f.box("txtSetGreen")->text(), QStringLiteral("100"));
+    f.window->close();
+}
+
+void TestEditing::aKeyTypesAtMostOneCapital_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("latin-letter") << QStringLiteral("f") << QStringLiteral("F");
+    // Full capitals are longer than one character; the simple mapping keeps them as they are.
+    QTest::newRow("sharp-s") << QStringLiteral("\u00DF") << QStringLiteral("\u00DF");
+    QTest::newRow("ff-ligature") << QStringLiteral("\uFB00") << QStringLiteral("\uFB00");
+    QTest::newRow("n-with-apostrophe") << QStringLiteral("\u0149") << QStringLiteral("\u0149");
+    // One character beyond U+FFFF: two UTF-16 units, one capital.
+    QTest::newRow("deseret-small-letter") << QString::fromUcs4(U"\U00010428") << QString::fromUcs4(U"\U00010400");
+    QTest::newRow("key-typing-two-characters") << QStringLiteral("ab") << QString();
+}
+
+void TestEditing::aKeyTypesAtMostOneCapital()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    MainWindowFixture f;
+    QLineEdit* box = f.box("txtSetBlue");
+    typeInto(box, QString());
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(box->text(), shown);
     f.window->close();
 }
 
