@@ -2,6 +2,7 @@
 
 #include "colour/channeltext.h"
 #include "colour/codeformats.h"
+#include "colour/onelinetext.h"
 #include "palette/wholenumber.h"
 
 #include <algorithm>
@@ -171,8 +172,11 @@ QStringList PaletteFileLines(const MarkNameTable& names, const MarkColourTable& 
         lines.append(WrittenMarkName(names[m]));
         lines.append(ColourLine(colours[m]));
     }
+    // A template from the settings may hold line breaks; written as they are they would
+    // add lines, and a file of other than 100 lines may not open again.
+    const QString oneLineFormat = OneLineText(customFormat);
     for (int m = 0; m < MarkCount; ++m)
-        AppendMarkBlock(lines, WrittenMarkName(names[m]), colours[m], customFormat);
+        AppendMarkBlock(lines, WrittenMarkName(names[m]), colours[m], oneLineFormat);
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/frmcustomformat.h"
 
+#include "colour/onelinetext.h"
 #include "help/helpcommands.h"
 #include "settings/loadsettingsreport.h"
 #include "settings/registrystringhandler.h"
@@ -105,6 +106,15 @@ void FrmCustomFormat::BuildControls()
     txtFormat->setMaxLength(CustomFormatMaxLength);
     txtFormat->setAccessibleName(QStringLiteral("Custom format template"));
     txtFormat->installEventFilter(this);
+    // The template is one line of a palette file: pasted line breaks and tabs become blanks.
+    connect(txtFormat, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString oneLine = OneLineText(text);
+        if (oneLine == text)
+            return;
+        const int caret = txtFormat->cursorPosition() - static_cast<int>(text.size() - oneLine.size());
+        txtFormat->setText(oneLine);
+        txtFormat->setCursorPosition(qMax(0, caret));
+    });
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -155,7 +165,7 @@ void FrmCustomFormat::Form_Load(bool copyJavaScriptNames)
 {
     // The dialog is not on screen yet, so a report goes over its owner.
     LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
-    txtFormat->setText(m_settings.CustomFormat);
+    txtFormat->setText(OneLineText(m_settings.CustomFormat));
     txtFormat->setCursorPosition(static_cast<int>(txtFormat->text().size()));
     m_selectionStart = txtFormat->cursorPosition();
     m_selectionLength = 0;

@@ -111,6 +111,8 @@ void PaletteFileTest::writtenFileReadsBack_data()
                                      QStringLiteral("Ã©"), QStringLiteral("x"),
                                      QStringLiteral("y"), QStringLiteral("z")};
     QTest::newRow("windows-1252-names") << ansiNames << colours << QString() << ansiNames;
+    QTest::newRow("template-with-151-line-breaks")
+        << unnamed << DefaultColours() << QStringLiteral("%DR%\r\n").repeated(151) << unnamed;
 }
 
 void PaletteFileTest::writtenFileReadsBack()
@@ -144,6 +146,11 @@ void PaletteFileTest::customLine_data()
     QTest::newRow("empty-template") << QString() << Rgb{0, 0, 255} << QStringLiteral("Custom:");
     QTest::newRow("literal-only") << QStringLiteral(" x ") << Rgb{0, 0, 0}
                                   << QStringLiteral("Custom:  x ");
+    // Line breaks and tabs of a stored template are written as blanks, CR LF as one.
+    QTest::newRow("cr-lf-in-template") << QStringLiteral("x\r\ny%DR%") << Rgb{7, 0, 0}
+                                       << QStringLiteral("Custom: x y7");
+    QTest::newRow("cr-lf-tab-in-template") << QStringLiteral("a\rb\nc\td\n\re") << Rgb{0, 0, 0}
+                                           << QStringLiteral("Custom: a b c d  e");
 }
 
 void PaletteFileTest::customLine()

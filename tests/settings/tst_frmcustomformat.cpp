@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,29 @@ private slots:
         // An empty template is a template too.
         QCOMPARE(m_store.writes(), QStringList{QStringLiteral("CustomFormat=")});
         QCOMPARE(StoredValue(QStringLiteral("CustomFormat")), QString());
+    }
+
+    void pastedLineBreaksAndTabsBecomeBlanks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cr-lf") << QStringLiteral("x\r\ny%DR%") << QStringLiteral("x y%DR%");
+        QTest::newRow("cr-lf-tab") << QStringLiteral("a\rb\nc\td") << QStringLiteral("a b c d");
+    }
+    void pastedLineBreaksAndTabsBecomeBlanks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        edit(*dialog)->clear();
+        QApplication::clipboard()->setText(pasted);
+        edit(*dialog)->paste();
+        QCOMPARE(edit(*dialog)->text(), shown);
+        QCOMPARE(edit(*dialog)->cursorPosition(), static_cast<int>(shown.size()));
+        button(*dialog, "cmdOK")->click();
+        QCOMPARE(m_settings.CustomFormat, shown);
     }
 
     void closingWithoutOkStoresNothing_data()
