@@ -20,6 +20,14 @@ QString rejectionMessage(const QString& path)
     return QStringLiteral("You tried to open the file\r\n\r\n") + path
          + QStringLiteral("\r\n\r\nThis file has not been made in Huebix and cannot be opened in Huebix");
 }
+// A name typed without an extension means the text file of that name, as in Save As,
+// unless a file of the very name typed exists.
+QString withTextSuffix(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path) || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QStringLiteral(".txt");
+}
 } // namespace
 
 bool FrmMain::askToSaveChangedPalette()
@@ -159,12 +167,14 @@ QString FrmMain::ShowSaveDialog()
 
 QString FrmMain::ShowOpenDialog()
 {
-    return m_services.files.openFile(this, QStringLiteral("Open Palette In Huebix"), dialogInitialFolder());
+    return withTextSuffix(
+        m_services.files.openFile(this, QStringLiteral("Open Palette In Huebix"), dialogInitialFolder()));
 }
 
 QString FrmMain::ShowNotepadDialog()
 {
-    return m_services.files.openFile(this, QStringLiteral("Open Palette In Notepad"), dialogInitialFolder());
+    return withTextSuffix(
+        m_services.files.openFile(this, QStringLiteral("Open Palette In Notepad"), dialogInitialFolder()));
 }
 
 } // namespace huebix

@@ -49,6 +49,8 @@ private slots:
     void failedSaveKeepsThePaletteChanged();
     void closingWithYesSaves();
     void openInNotepadHandsThePathOver();
+    void typedNameWithoutExtensionGetsTxt_data();
+    void typedNameWithoutExtensionGetsTxt();
     void dialogsStartInTheStandardFolder();
 
 private:
@@ -330,6 +332,55 @@ void TestFileCommands::openInNotepadHandsThePathOver()
     // A cancelled dialog does nothing.
     f.window->mnuFileOpenInNotepad_Click();
     QCOMPARE(f.platform.shell.editedFiles.size(), 2);
+    f.window->close();
+}
+
+void TestFileCommands::typedNameWithoutExtensionGetsTxt_data()
+{
+    QTest::addColumn<bool>("notepad");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("opened");
+    for (const bool notepad : {false, true}) {
+        const QString command = notepad ? QStringLiteral("notepad/") : QStringLiteral("open/");
+        QTest::newRow(qPrintable(command + QStringLiteral("txt-file-of-the-name")))
+            << notepad << QStringLiteral("default") << QStringList{QStringLiteral("default.txt")}
+            << QStringLiteral("default.txt");
+        QTest::newRow(qPrintable(command + QStringLiteral("file-of-the-very-name")))
+            << notepad << QStringLiteral("default")
+            << QStringList{QStringLiteral("default"), QStringLiteral("default.txt")} << QStringLiteral("default");
+        QTest::newRow(qPrintable(command + QStringLiteral("name-with-extension")))
+            << notepad << QStringLiteral("colours.pal") << QStringList{QStringLiteral("colours.pal.txt")}
+            << QStringLiteral("colours.pal");
+    }
+}
+
+void TestFileCommands::typedNameWithoutExtensionGetsTxt()
+{
+    QFETCH(bool, notepad);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, opened);
+    MainWindowFixture f;
+    for (const QString& name : existing) {
+        f.platform.files.answers.enqueue(path(name));
+        f.window->mnuFileSaveAs_Click();
+    }
+    QVERIFY(f.platform.messages.calls.isEmpty());
+    f.platform.files.answers.enqueue(path(typed));
+    if (notepad) {
+        f.window->mnuFileOpenInNotepad_Click();
+        QCOMPARE(f.platform.shell.editedFiles, QStringList{path(opened)});
+        QVERIFY(f.platform.messages.calls.isEmpty());
+    } else if (QFileInfo::exists(path(opened))) {
+        f.window->mnuFileOpen_Click();
+        QVERIFY(f.platform.messages.calls.isEmpty());
+        QCOMPARE(f.window->paletteState().PaletteFilePath, path(opened));
+    } else {
+        f.window->mnuFileOpen_Click();
+        QCOMPARE(f.platform.messages.calls.size(), 1);
+        QVERIFY(f.platform.messages.calls.first().text.contains(path(opened) + QStringLiteral("\r\n\r\ncould not")));
+    }
     f.window->close();
 }
 
