@@ -101,14 +101,20 @@ qint32 FrmMain::nameBackground(int index) const
 void FrmMain::txtName_Change(int index)
 {
     setNameBackground(index, White);
+    NameBox* box = txtName[static_cast<size_t>(index)];
+    // A name set while the user types elsewhere shows its start: with the caret at its end,
+    // a name wider than the box would show cut at the left.
+    const bool typing = box->window()->focusWidget() == box;
+    if (!typing)
+        box->setCursorPosition(0);
     if (FindWritingNames)
         return;
-    NameBox* box = txtName[static_cast<size_t>(index)];
     if (box->text() == NotJavaScriptColour) {
         box->setText(TypeAColourName); // runs this handler again for the new text
         return;
     }
-    box->setCursorPosition(static_cast<int>(box->text().size()));
+    if (typing)
+        box->setCursorPosition(static_cast<int>(box->text().size()));
 }
 
 void FrmMain::txtName_Click(int index)

@@ -254,7 +254,11 @@ void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QStr
 void HelpViewerWindow::updateTitle()
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? WindowTitle : WindowTitle + QStringLiteral(" - ") + title);
+    // A page titled with the help's own name (the contents) is not prefixed a second time.
+    if (title.isEmpty() || title.startsWith(WindowTitle))
+        setWindowTitle(title.isEmpty() ? WindowTitle : title);
+    else
+        setWindowTitle(WindowTitle + QStringLiteral(" - ") + title);
 }
 
 void HelpViewerWindow::showContents()

@@ -78,6 +78,8 @@ private slots:
     void showsTheMainTopicInTheHelpWindow();
     void followsALinkToAnotherTopic();
     void backAndContentsButtonsMoveBetweenTopics();
+    void captionNamesTheTopicOnce_data();
+    void captionNamesTheTopicOnce();
     void everyLinkOfEveryPageLeadsToAPage();
     void loadsPicturesAndStylesheetFromTheFile();
     void readsNothingOutsideTheHelpFile();
@@ -135,6 +137,24 @@ void TestQtHelpViewer::followsALinkToAnotherTopic()
     QCOMPARE(browser->source(), HelpBrowser::topicUrl(QStringLiteral("huebix2.htm")));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Palette files"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Open Palette In Huebix")));
+}
+
+void TestQtHelpViewer::captionNamesTheTopicOnce_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("main-topic") << QStringLiteral("huebix1.htm") << QStringLiteral("Huebix Help - The Huebix main window");
+    QTest::newRow("contents") << QStringLiteral("contents.htm") << QStringLiteral("Huebix Help: Contents");
+    QTest::newRow("missing-topic") << QStringLiteral("nothere.htm") << QStringLiteral("Huebix Help - Topic not found");
+}
+
+void TestQtHelpViewer::captionNamesTheTopicOnce()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, caption);
+    QtHelpViewerService service;
+    QVERIFY(service.displayTopic(HelpFile, topic));
+    QCOMPARE(service.window()->windowTitle(), caption);
 }
 
 void TestQtHelpViewer::backAndContentsButtonsMoveBetweenTopics()

@@ -36,6 +36,7 @@ private slots:
     void nameBoxClickSelection();
     void propertyMarksFollowOnlyAtTheThirdTick();
     void pastedLineBreaksBecomeBlanks();
+    void nameBoxesShowTheStartOfASetName();
 };
 
 void TestDisplay::colourBarRamp_data()
@@ -227,6 +228,25 @@ void TestDisplay::pastedLineBreaksBecomeBlanks()
     name->paste();
     QCOMPARE(name->text(), QStringLiteral("Sea blue x"));
     QCOMPARE(name->cursorPosition(), 10);
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestDisplay::nameBoxesShowTheStartOfASetName()
+{
+    MainWindowFixture f;
+    for (int i = 0; i < MarkCount; ++i)
+        QCOMPARE(f.nameBox(i)->cursorPosition(), 0);
+    // A name wider than its box, set while another control has the focus.
+    QLineEdit* box = f.nameBox(1);
+    box->setText(QStringLiteral("A name much wider than its box is"));
+    QCOMPARE(box->cursorPosition(), 0);
+    QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->fontMetrics().horizontalAdvance(QLatin1Char('A')) + 8);
+    // Typed text keeps the caret at its end.
+    f.nameBox(2)->setFocus();
+    f.nameBox(2)->selectAll();
+    QTest::keyClicks(f.nameBox(2), QStringLiteral("Sea"));
+    QCOMPARE(f.nameBox(2)->cursorPosition(), 3);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
