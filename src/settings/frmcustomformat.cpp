@@ -45,6 +45,9 @@ FrmCustomFormat::FrmCustomFormat(Settings& settings, RegistryStringHandler& stor
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Custom Format"));
     setModal(true);
+    // Modal to its owner only: the help viewer, opened from here, must take input and
+    // come to the front while the dialog is open.
+    setWindowModality(Qt::WindowModal);
     BuildControls();
     setFixedSize(DialogWidth, DialogHeight);
     Form_Load(copyJavaScriptNames);

@@ -5,9 +5,13 @@
 
 #include "mainwindow/frmmain.h"
 #include "mainwindow/unexpectederror.h"
+#include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
@@ -79,6 +83,7 @@ private slots:
     void anotherProgramPastesTheShownCode();
     void thumbPressWritesOnlyAfterAMove_data();
     void thumbPressWritesOnlyAfterAMove();
+    void helpViewerTakesInputUnderModalDialog();
 };
 
 void TestX11Integration::initTestCase()
@@ -174,6 +179,67 @@ void TestX11Integration::thumbPressWritesOnlyAfterAMove()
     QCOMPARE(fakes.clipboard.writes.size(), writes);
     if (writes > 0)
         QCOMPARE(fakes.clipboard.writes.last(), window.findChild<QLabel*>(QStringLiteral("lblClipboard"))->text());
+    fakes.messages.answers.enqueue(MessageAnswer::No);
+    window.close();
+}
+
+// "help-viewer-takes-input-under-modal-dialog": Help of the Custom Format dialog brings the
+// help window to the front, and the wheel scrolls it while the dialog stays open.
+void TestX11Integration::helpViewerTakesInputUnderModalDialog()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    FakePlatform fakes;
+    QtHelpViewerService help;
+    const PlatformServices services{fakes.messages, fakes.clipboard, fakes.events, fakes.display,
+                                    fakes.files, fakes.shell, fakes.windows, help};
+    FrmMain window(services);
+    window.move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The help window is already open, behind the main window, when the dialog's Help is pressed.
+    window.mnuHelpHelp_Click();
+    QVERIFY(help.window());
+    HelpViewerWindow* viewer = help.window();
+    viewer->setGeometry(60, 60, 320, 240);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    window.raise();
+    QTest::qWait(200);
+
+    bool dialogOpen = false;
+    bool dialogStayedOpen = false;
+    QByteArray underPointer;
+    int scrolledFrom = -1;
+    int scrolledTo = -1;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogOpen = dialog->isVisible();
+        dialog->move(500, 400); // away from the help window
+        QTest::qWait(300);
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
+        QTest::qWait(500);
+        dialogStayedOpen = QApplication::activeModalWidget() == dialog && dialog->isVisible();
+        QTextBrowser* browser = viewer->browser();
+        const QPoint centre = browser->viewport()->mapToGlobal(browser->viewport()->rect().center());
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+        QTest::qWait(300);
+        underPointer = xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+        scrolledFrom = browser->verticalScrollBar()->value();
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("5")});
+        QTest::qWait(500);
+        scrolledTo = browser->verticalScrollBar()->value();
+        dialog->reject();
+    });
+    window.mnuToolsCustomFormat_Click();
+
+    QVERIFY(dialogOpen);
+    QVERIFY(dialogStayedOpen);
+    QVERIFY2(underPointer.contains("WINDOW=" + QByteArray::number(viewer->winId())), underPointer.constData());
+    QVERIFY(viewer->browser()->verticalScrollBar()->maximum() > 0);
+    QVERIFY2(scrolledTo > scrolledFrom, qPrintable(QStringLiteral("%1 -> %2").arg(scrolledFrom).arg(scrolledTo)));
+    help.closeAll();
     fakes.messages.answers.enqueue(MessageAnswer::No);
     window.close();
 }
