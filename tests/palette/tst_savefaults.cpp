@@ -121,6 +121,27 @@ private:
     std::vector<std::function<void()>> m_steps;
 };
 
+// Mounts a 64 KB tmpfs on folder; undo unmounts it.
+bool MountSmallDisk(const QString& folder, Undo& undo)
+{
+    if (::mount("tmpfs", Encoded(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        return false;
+    undo.add([folder] { ::umount2(Encoded(folder).constData(), MNT_DETACH); });
+    return true;
+}
+
+// Writes into folder until its file system is full.
+bool FillDisk(const QString& folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(512, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    return true;
+}
+
 // The bytes of a palette file as an earlier save left it.
 QByteArray EarlierPaletteBytes()
 {
@@ -222,10 +243,8 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     // The file (or the symlink's target) lives in its own folder, where the fault is.
     const QString area = m_dir->filePath(QStringLiteral("area"));
     QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk")) {
-        QVERIFY2(::mount("tmpfs", Encoded(area).constData(), "tmpfs", 0, "size=64k") == 0, std::strerror(errno));
-        undo.add([area] { ::umount2(Encoded(area).constData(), MNT_DETACH); });
-    }
+    if (fault == QLatin1String("full-disk"))
+        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
     const QString savePath = makeTarget(target, area, fault == QLatin1String("path-is-folder"));
     QVERIFY(!savePath.isEmpty());
 
@@ -236,11 +255,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     const QString caption = f.window->windowTitle();
 
     if (fault == QLatin1String("full-disk")) {
-        QFile filler(area + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size()) {
-        }
+        QVERIFY(FillDisk(area));
     } else if (fault == QLatin1String("read-only-mount")) {
         const QByteArray where = Encoded(area);
         QVERIFY2(::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0, std::strerror(errno));
@@ -338,10 +353,8 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     Undo undo;
     const QString area = m_dir->filePath(QStringLiteral("area"));
     QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk")) {
-        QVERIFY2(::mount("tmpfs", Encoded(area).constData(), "tmpfs", 0, "size=64k") == 0, std::strerror(errno));
-        undo.add([area] { ::umount2(Encoded(area).constData(), MNT_DETACH); });
-    }
+    if (fault == QLatin1String("full-disk"))
+        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
     const QString file = area + QStringLiteral("/palette.txt");
 
     MainWindowFixture f;
@@ -354,11 +367,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     if (fault == QLatin1String("removed-folder")) {
         QVERIFY(QDir(area).removeRecursively());
     } else if (fault == QLatin1String("full-disk")) {
-        QFile filler(area + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size()) {
-        }
+        QVERIFY(FillDisk(area));
     } else if (fault == QLatin1String("immutable-file")) {
         if (!SetImmutable(file, true))
             QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
