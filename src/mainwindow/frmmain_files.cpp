@@ -2,8 +2,10 @@
 #include "mainwindow/frmmain.h"
 
 #include "palette/palettefile.h"
+#include "palette/regularfile.h"
 #include "settings/settings.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,6 +29,33 @@ QString withTextSuffix(const QString& path)
     if (path.isEmpty() || QFileInfo::exists(path) || QFileInfo(path).fileName().contains(QLatin1Char('.')))
         return path;
     return path + QStringLiteral(".txt");
+}
+
+QString couldNotOpenMessage(const QString& path)
+{
+    return QStringLiteral("The file\r\n\r\n") + path + QStringLiteral("\r\n\r\ncould not be opened.");
+}
+
+// Names that long could not all be saved within what Open accepts (see MaxMarkNameLength).
+QString namesShortenedMessage(const QString& path)
+{
+    return QStringLiteral("The file\r\n\r\n") + path
+         + QStringLiteral("\r\n\r\nhas colour names longer than Huebix can save. They have been shortened to %1 characters.")
+               .arg(MaxMarkNameLength);
+}
+
+// Before Save writes over the file: true to go on, false when another program changed the
+// file since it was opened or saved here and the user keeps that version.
+bool overwriteConfirmed(MessageBoxService& messages, QWidget* owner, const QString& path, const FileStamp& stamp)
+{
+    if (!ChangedSince(path, stamp))
+        return true;
+    return messages.show(owner,
+                         QStringLiteral("The file\r\n") + path
+                             + QStringLiteral("\r\nhas been changed by another program since it was opened in "
+                                              "Huebix. Do you want to overwrite it?"),
+                         Title, MessageIcon::Exclamation, MessageButtons::YesNo)
+        == MessageAnswer::Yes;
 }
 } // namespace
 
@@ -52,6 +81,7 @@ void FrmMain::mnuFileNew_Click()
         return;
     ResetColourMarks();
     m_palette.PaletteFilePath.clear();
+    m_palette.PaletteFileStamp = FileStamp();
     LockWindowRedraw();
     FillColourMarks(NewPaletteCaption);
     UnlockWindowRedraw();
@@ -65,32 +95,38 @@ void FrmMain::mnuFileOpen_Click()
     if (path.isEmpty())
         return;
 
-    QFile file(path);
-    // Only a regular file is read: a folder, a named pipe or a device is not a palette.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a folder, a named pipe or a device is not a palette. The
+    // open never waits, and the file is judged by what was opened, not by an earlier look.
+    QFile file;
+    QByteArray bytes;
+    bool readable = OpenRegularFileForReading(file, path);
+    if (readable) {
+        // One byte beyond the cap is enough to know that the file is too large.
+        bytes = file.read(MaxPaletteFileBytes + 1);
+        readable = file.error() == QFileDevice::NoError;
+        file.close();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const PaletteLinesResult read = readable ? CollectPaletteLines(buffer) : PaletteLinesResult{};
+    if (!readable || read.readError) {
         // A file that cannot be read leaves the palette as it was.
-        m_services.messages.show(this,
-                                 QStringLiteral("The file\r\n\r\n") + path
-                                     + QStringLiteral("\r\n\r\ncould not be opened."),
-                                 Title, MessageIcon::Exclamation, MessageButtons::Ok);
+        m_services.messages.show(this, couldNotOpenMessage(path), Title, MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
         return;
     }
-    const PaletteLinesResult read = CollectPaletteLines(file);
-    file.close();
-    if (read.readError) {
-        m_services.messages.show(this,
-                                 QStringLiteral("The file\r\n\r\n") + path
-                                     + QStringLiteral("\r\n\r\ncould not be opened."),
-                                 Title, MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    if (read.tooManyLines || read.tooLarge || !ReadPaletteFile(read.lines, m_palette)) {
+    bool namesShortened = false;
+    if (read.tooManyLines || read.tooLarge || !ReadPaletteFile(read.lines, m_palette, &namesShortened)) {
         m_services.messages.show(this, rejectionMessage(path), Title, MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
     FillColourMarks(CaptionPrefix + LastPathPart(path, PathSeparator()));
     m_palette.PaletteFilePath = path;
+    m_palette.PaletteFileStamp = StampOf(path, bytes);
+    if (namesShortened)
+        m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
+                                 MessageButtons::Ok);
 }
 
 void FrmMain::mnuFileOpenInNotepad_Click()
@@ -123,6 +159,10 @@ bool FrmMain::savePalette()
 {
     if (windowTitle().mid(9) == QLatin1String("New palette"))
         return savePaletteAs();
+    // Two copies of the program with one file: the other copy's save is not lost unasked.
+    // No cancels the save, which stops a command that asked for it.
+    if (!overwriteConfirmed(m_services.messages, this, m_palette.PaletteFilePath, m_palette.PaletteFileStamp))
+        return false;
     return WritePaletteFile(m_palette.PaletteFilePath);
 }
 

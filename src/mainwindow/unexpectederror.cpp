@@ -1,5 +1,9 @@
 #include "mainwindow/unexpectederror.h"
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace huebix {
 
 namespace {
@@ -31,6 +35,13 @@ void UnexpectedErrorRouter::report()
 HuebixApplication::HuebixApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+#ifdef Q_OS_UNIX
+    // A write beyond the process's file-size limit raises SIGXFSZ, which ends the program by
+    // default. Qt writes files of its own at any moment (the file dialog's state), so the
+    // signal is ignored for the whole run: such a write then fails with EFBIG, and every
+    // write of the program checks its result.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool HuebixApplication::notify(QObject* receiver, QEvent* event)

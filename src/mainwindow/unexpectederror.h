@@ -45,7 +45,8 @@ auto guarded(F f)
 }
 
 // The application object: catches exceptions that escape event delivery, so that
-// an error in any window ends in the one unexpected-error message.
+// an error in any window ends in the one unexpected-error message, and keeps a file-size
+// limit from killing the program (a write beyond it fails instead).
 class HuebixApplication : public QApplication {
     Q_OBJECT
 public:

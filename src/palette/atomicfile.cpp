@@ -1,4 +1,5 @@
 #include "palette/palettefile.h"
+#include "palette/regularfile.h"
 
 #include <QSaveFile>
 
@@ -56,7 +57,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 #endif
     // QSaveFile writes a temporary file beside the target (following a symbolic link to
     // its target) and renames it over the target only in commit(); the destructor removes
-    // the temporary file whenever commit() is not reached.
+    // the temporary file whenever commit() is not reached. Its rename would put the file in
+    // place of a named pipe or a device, and through a link even replace /dev/null: only
+    // a regular file, or no file yet, is ever replaced.
+    if (!IsSaveTarget(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -67,7 +72,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 #ifdef Q_OS_UNIX
     written = written && !SyncFailed(file.handle());
 #endif
-    if (!written) {
+    // Looked at again just before the rename, in case the path changed while writing.
+    if (!written || !IsSaveTarget(path)) {
         file.cancelWriting();
         return false;
     }

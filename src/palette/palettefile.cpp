@@ -157,7 +157,25 @@ bool ReadOlderLayout(const OlderLayout& layout, const QStringList& lines,
     return true;
 }
 
+// Cuts a name read from a file to MaxMarkNameLength units, keeping a character beyond
+// U+FFFF whole; true when it was cut.
+bool ShortenName(QString& name)
+{
+    if (name.size() <= MaxMarkNameLength)
+        return false;
+    qsizetype length = MaxMarkNameLength;
+    if (name.at(length - 1).isHighSurrogate() && name.at(length).isLowSurrogate())
+        --length;
+    name.truncate(length);
+    return true;
+}
+
 } // namespace
+
+QByteArray PaletteFileHeaderBytes()
+{
+    return CurrentHeader.toLatin1() + "\r\n";
+}
 
 QString WrittenMarkName(const QString& shownName)
 {
@@ -184,17 +202,27 @@ bool WritePaletteFile(const QString& path, const MarkNameTable& shownNames, Pale
                       const QString& customFormat)
 {
     const QStringList lines = PaletteFileLines(shownNames, state.MarkColours, customFormat);
+    const QByteArray bytes = EncodePaletteFile(lines);
+    // A file that Open would refuse is no save; names from files are cut so that it never
+    // comes to this.
+    if (bytes.size() > MaxPaletteFileBytes)
+        return false;
+    // Another copy of the program may be saving the same file this moment: a temporary
+    // file of the last minute may still be on its way.
+    const QDateTime leftoversBefore = QDateTime::currentDateTime().addSecs(-60);
     // The file is replaced whole or not at all, so the snapshot follows only a real save:
     // a failed save must leave the palette counted as changed.
-    if (!WriteFileAtomically(path, EncodePaletteFile(lines)))
+    if (!WriteFileAtomically(path, bytes))
         return false;
+    state.PaletteFileStamp = StampOf(path, bytes);
+    RemoveLeftoverTemporaries(path, leftoversBefore);
     for (int m = 0; m < MarkCount; ++m)
         state.SavedNames[m] = WrittenMarkName(shownNames[m]);
     state.SavedColours = state.MarkColours;
     return true;
 }
 
-bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state)
+bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened)
 {
     if (paletteLines.isEmpty())
         return false;
@@ -214,6 +242,11 @@ bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state)
     }
     if (!valid)
         return false;
+    bool shortened = false;
+    for (QString& name : names)
+        shortened = ShortenName(name) || shortened;
+    if (namesShortened)
+        *namesShortened = shortened;
     state.LoadedColours = colours;
     state.LoadedNames = names;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/rgb.h"
+#include "palette/regularfile.h"
 
 #include <QString>
 #include <array>
@@ -26,6 +27,8 @@ struct PaletteState {
     qint16 SelectedMark = 0;
     Rgb CopiedColour{};
     QString PaletteFilePath;
+    // What the palette file held when it was last opened or saved.
+    FileStamp PaletteFileStamp;
 };
 
 // Loads the six default marks (red, yellow, green, cyan, blue, magenta, all unnamed)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -106,6 +107,39 @@ bool IsUsable(const QSettings& settings)
     return settings.status() != QSettings::AccessError;
 }
 
+// How long a change waits for the store's lock before it is given up, unstored.
+constexpr int LockWaitMilliseconds = 2000;
+// A lock file of QSettings holds a process number and two names; anything much larger
+// is not one, and would be read whole.
+constexpr qint64 MaxLockFileBytes = 4096;
+
+// QSettings takes a lock file beside its file for every change and waits for it without a
+// limit: a folder in its place makes it retry for ever, a named pipe blocks its read, a
+// file of garbage stalls it until the garbage is old enough to count as stale (30 s).
+// A change goes ahead only when the lock is a regular file (or missing) and is not held
+// beyond LockWaitMilliseconds, so QSettings then finds it free at once.
+bool LockCanBeTaken(const QSettings& settings)
+{
+#ifndef Q_OS_UNIX
+    Q_UNUSED(settings);
+    return true; // the registry, not files
+#else
+    const QString lockPath = settings.fileName() + QStringLiteral(".lock");
+    struct stat status {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0
+        && (!S_ISREG(status.st_mode) || status.st_size > MaxLockFileBytes))
+        return false;
+    // Only a lock held by someone else waits; one that cannot be made at all (no folder
+    // yet, no permission) fails in QSettings at once, as any other failure to store does.
+    QLockFile lock(lockPath);
+    if (lock.tryLock(LockWaitMilliseconds)) {
+        lock.unlock();
+        return true;
+    }
+    return lock.error() != QLockFile::LockFailedError;
+#endif
+}
+
 bool SyncSucceeded(QSettings& settings)
 {
     settings.sync();
@@ -140,7 +174,8 @@ bool RegistryStringHandler::WriteString(quint32 MyHive, const QString& strMyKey,
     if (!location || !IsPlainValueName(strMyValueName))
         return false;
     const auto settings = OpenKey(*location);
-    if (!settings || !IsUsable(*settings))
+    // Nothing is changed on the object unless the lock is free: its destructor would sync.
+    if (!settings || !IsUsable(*settings) || !LockCanBeTaken(*settings))
         return false;
     settings->setValue(strMyValueName, strMyData);
     return SyncSucceeded(*settings);
@@ -152,7 +187,7 @@ bool RegistryStringHandler::DeleteValue(quint32 MyHive, const QString& strMyKey,
     if (!location || !IsPlainValueName(strMyValueName))
         return false;
     const auto settings = OpenKey(*location);
-    if (!settings || !IsUsable(*settings) || !settings->contains(strMyValueName))
+    if (!settings || !IsUsable(*settings) || !settings->contains(strMyValueName) || !LockCanBeTaken(*settings))
         return false;
     settings->remove(strMyValueName);
     return SyncSucceeded(*settings);
@@ -166,7 +201,7 @@ bool RegistryStringHandler::DeleteKey(quint32 MyHive, const QString& strMyKey)
     const auto settings = OpenKey(*location);
     // Like the registry, a key with sub-keys is not deleted.
     if (!settings || !IsUsable(*settings) || !KeyExists(*settings)
-        || !settings->childGroups().isEmpty())
+        || !settings->childGroups().isEmpty() || !LockCanBeTaken(*settings))
         return false;
     settings->remove(QString());
     return SyncSucceeded(*settings);
