@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -21,8 +22,11 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <functional>
 #include <vector>
@@ -31,6 +35,8 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace huebix;
@@ -97,6 +103,8 @@ QMap<QString, QByteArray> TreeOf(const QString& root)
             tree.insert(name, "link to " + Encoded(info.symLinkTarget()));
         else if (info.isDir())
             tree.insert(name, "folder");
+        else if (!info.isFile())
+            tree.insert(name, "pipe or device"); // reading it could wait for ever
         else
             tree.insert(name, ContentsOf(path));
     }
@@ -163,11 +171,14 @@ private slots:
     void failedSaveKeepsThePreviousFile();
     void yesWithAFailedSaveKeepsThePalette_data();
     void yesWithAFailedSaveKeepsThePalette();
+    void openNeverWaitsForAPipe();
+    void fileSizeLimitNeverEndsTheProgram();
 
 private:
-    // Makes the row's target ("new", "existing" or "symlink") in folder; returns the path
-    // that the Save As dialog answers with.
-    QString makeTarget(const QString& kind, const QString& folder, bool asFolder);
+    // Makes the row's target ("new", "existing" or "symlink") in folder, as the fault wants
+    // it (a folder, a pipe or a device in the file's place); returns the path that the Save
+    // As dialog answers with.
+    QString makeTarget(const QString& kind, const QString& folder, const QString& fault);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -188,10 +199,17 @@ void TestSaveFaults::cleanup()
         QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
 }
 
-QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, bool asFolder)
+QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, const QString& fault)
 {
     const QString file = folder + QStringLiteral("/palette.txt");
-    if (asFolder) {
+    if (fault == QLatin1String("path-is-pipe")) {
+        if (::mkfifo(Encoded(file).constData(), 0600) != 0)
+            return QString();
+    } else if (fault == QLatin1String("path-is-device")) {
+        // A node of its own with the numbers of /dev/null: nothing of the system's is at risk.
+        if (::mknod(Encoded(file).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            return QString();
+    } else if (fault == QLatin1String("path-is-folder")) {
         // A folder where the file would be: empty for "new", holding a palette otherwise.
         if (!QDir().mkpath(file))
             return QString();
@@ -219,11 +237,13 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile_data()
         QStringLiteral("none"),           QStringLiteral("full-disk"),      QStringLiteral("read-only-mount"),
         QStringLiteral("immutable-file"), QStringLiteral("immutable-folder"), QStringLiteral("io-error-on-write"),
         QStringLiteral("io-error-on-fsync"), QStringLiteral("io-error-on-rename"), QStringLiteral("file-size-limit"),
-        QStringLiteral("path-is-folder")};
+        QStringLiteral("path-is-folder"), QStringLiteral("path-is-pipe"), QStringLiteral("path-is-device")};
     for (const QString& fault : faults) {
         for (const QString& target : targets) {
             // A file that does not exist yet cannot be immutable.
-            if (fault == QLatin1String("immutable-file") && target == QLatin1String("new"))
+            if ((fault == QLatin1String("immutable-file") || fault == QLatin1String("path-is-pipe")
+                 || fault == QLatin1String("path-is-device"))
+                && target == QLatin1String("new"))
                 continue;
             QTest::newRow(qPrintable(fault + QLatin1Char('/') + target)) << fault << target;
         }
@@ -245,7 +265,9 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     QVERIFY(QDir().mkpath(area));
     if (fault == QLatin1String("full-disk"))
         QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
-    const QString savePath = makeTarget(target, area, fault == QLatin1String("path-is-folder"));
+    if (fault == QLatin1String("path-is-device") && ::geteuid() != 0)
+        QSKIP("Making a device node needs root");
+    const QString savePath = makeTarget(target, area, fault);
     QVERIFY(!savePath.isEmpty());
 
     MainWindowFixture f(false);
@@ -412,6 +434,65 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
     QVERIFY(!f.window->isVisible());
+}
+
+void TestSaveFaults::openNeverWaitsForAPipe()
+{
+    // The path looks like a regular file but is a named pipe when opened, as when another
+    // program swaps the file for one right after the program looked at it.
+    const QString area = m_dir->filePath(QStringLiteral("area"));
+    QVERIFY(QDir().mkpath(area));
+    const QString pipe = area + QStringLiteral("/palette.txt");
+    QCOMPARE(::mkfifo(Encoded(pipe).constData(), 0600), 0);
+
+    MainWindowFixture f(false);
+    f.platform.files.answers.enqueue(pipe);
+    // After 5 s a writer comes and goes, so an open that waits fails the test instead of
+    // hanging it.
+    std::atomic<bool> finished{false};
+    std::thread rescuer([&finished, name = Encoded(pipe)] {
+        for (int waited = 0; waited < 5000 && !finished; waited += 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!finished) {
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    huebix_fault_inject(HuebixFaultLooksRegular, Encoded(area + QLatin1Char('/')).constData());
+    f.window->mnuFileOpen_Click();
+    huebix_fault_clear();
+    const qint64 elapsed = timer.elapsed();
+    finished = true;
+    rescuer.join();
+
+    QVERIFY2(elapsed < 5000, "Open waited for a writer of the pipe");
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text,
+             QStringLiteral("The file\r\n\r\n") + pipe + QStringLiteral("\r\n\r\ncould not be opened."));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
+    QCOMPARE(f.window->paletteState().PaletteFilePath, QString());
+    f.window->close();
+}
+
+void TestSaveFaults::fileSizeLimitNeverEndsTheProgram()
+{
+    // Qt writes files of its own outside any save; a write beyond the limit fails, and the
+    // program goes on.
+    rlimit previous{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 1000;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    QFile file(m_dir->filePath(QStringLiteral("state.dat")));
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const qint64 written = opened ? file.write(QByteArray(4096, 's')) : -1;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
+    QVERIFY(opened);
+    QVERIFY(written < 4096);
 }
 
 int main(int argc, char* argv[])

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace huebix;
@@ -83,6 +85,8 @@ private slots:
     void savesThroughSymbolicLink();
     void unusablePathFails_data();
     void unusablePathFails();
+    void onlyARegularFileIsReplaced_data();
+    void onlyARegularFileIsReplaced();
     void immutableFileKept();
     void immutableFolderKept();
     void fullDiskKeepsExistingFile();
@@ -161,6 +165,45 @@ void WriteFileAtomicallyTest::unusablePathFails()
     QCOMPARE(EntriesOf(dir_->path()), before);
     QCOMPARE(EntriesOf(path("folder")), QStringList{});
     QCOMPARE(ContentsOf(path("other.txt")), OldBytes);
+}
+
+void WriteFileAtomicallyTest::onlyARegularFileIsReplaced_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("named-pipe") << "pipe";
+    QTest::newRow("link-to-named-pipe") << "link-to-pipe.txt";
+    QTest::newRow("device") << "device";
+    QTest::newRow("link-to-device") << "link-to-device.txt";
+    // Its target's folder exists, so a save would make a file where the link points.
+    QTest::newRow("dangling-link") << "dangling.txt";
+}
+
+void WriteFileAtomicallyTest::onlyARegularFileIsReplaced()
+{
+    QFETCH(QString, target);
+    const auto link = [this](const char* to, const char* name) {
+        return ::symlink(to, QFile::encodeName(path(name)).constData()) == 0;
+    };
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    QVERIFY(link("pipe", "link-to-pipe.txt"));
+    QVERIFY(link("missing.txt", "dangling.txt"));
+    if (target.contains(QLatin1String("device"))) {
+        // A device node of its own (the numbers of /dev/null), so nothing of the system's is at risk.
+        if (::mknod(QFile::encodeName(path("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("Making a device node needs privilege");
+        QVERIFY(link("device", "link-to-device.txt"));
+    }
+    const QStringList before = EntriesOf(dir_->path());
+
+    QVERIFY(!WriteFileAtomically(path(target), PaletteBytes()));
+    QCOMPARE(EntriesOf(dir_->path()), before);
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(path("pipe")).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    if (target.contains(QLatin1String("device"))) {
+        QCOMPARE(::lstat(QFile::encodeName(path("device")).constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    }
 }
 
 void WriteFileAtomicallyTest::immutableFileKept()

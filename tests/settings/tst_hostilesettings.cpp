@@ -8,6 +8,7 @@
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 #include <random>
@@ -71,6 +72,8 @@ private slots:
 
     void hostileStoreLoadsOrRestores_data();
     void hostileStoreLoadsOrRestores();
+    void changeNeverWaitsLongForTheLock_data();
+    void changeNeverWaitsLongForTheLock();
 
 private:
     std::unique_ptr<TemporaryUserFolders> m_folders;
@@ -229,6 +232,76 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
     if (placement == Placement::Content)
         QCOMPARE(StoredValue(FormatIndexValueName).isEmpty() ? 0 : StoredValue(FormatIndexValueName).toInt(),
                  int(settings.FormatIndex));
+}
+
+// What may stand where the store keeps its lock file.
+enum class LockPlacement { Folder, Fifo, LinkToFifo, FreshGarbage, HugeGarbage, StaleGarbage };
+Q_DECLARE_METATYPE(LockPlacement)
+
+void TestHostileSettings::changeNeverWaitsLongForTheLock_data()
+{
+    QTest::addColumn<LockPlacement>("placement");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("folder") << LockPlacement::Folder << false;
+    QTest::newRow("named-pipe") << LockPlacement::Fifo << false;
+    QTest::newRow("link-to-named-pipe") << LockPlacement::LinkToFifo << false;
+    QTest::newRow("garbage-just-written") << LockPlacement::FreshGarbage << false;
+    QTest::newRow("garbage-of-a-megabyte") << LockPlacement::HugeGarbage << false;
+    // Garbage no one has touched for a while is a stale lock, taken over as usual.
+    QTest::newRow("garbage-an-hour-old") << LockPlacement::StaleGarbage << true;
+}
+
+void TestHostileSettings::changeNeverWaitsLongForTheLock()
+{
+    QFETCH(LockPlacement, placement);
+    QFETCH(bool, stored);
+
+    m_folders->writeSettingsFile("[General]\nFormatIndex=3\n");
+    const QString lock = m_folders->settingsFile() + QStringLiteral(".lock");
+    const QByteArray lockName = QFile::encodeName(lock);
+    const QString fifo = m_folders->configFolder() + QStringLiteral("/fifo");
+    switch (placement) {
+    case LockPlacement::Folder:
+        QVERIFY(QDir().mkpath(lock));
+        break;
+    case LockPlacement::Fifo:
+        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+        break;
+    case LockPlacement::LinkToFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(::symlink(QFile::encodeName(fifo).constData(), lockName.constData()), 0);
+        break;
+    case LockPlacement::FreshGarbage:
+    case LockPlacement::StaleGarbage:
+    case LockPlacement::HugeGarbage: {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray garbage = Garbage(placement == LockPlacement::HugeGarbage ? 1 << 20 : 64, 7);
+        QCOMPARE(file.write(garbage), garbage.size());
+        file.close();
+        if (placement == LockPlacement::StaleGarbage)
+            QVERIFY(file.open(QIODevice::ReadWrite)
+                    && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        break;
+    }
+    }
+
+    RegistryStringHandler store;
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = store.WriteString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"),
+                                           FormatIndexValueName, QStringLiteral("5"));
+    // The lock is given up after about 2 s; QSettings alone would wait 30 s or for ever.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(written, stored);
+    QCOMPARE(StoredValue(FormatIndexValueName), stored ? QStringLiteral("5") : QStringLiteral("3"));
+    if (!stored) {
+        QVERIFY(m_folders->settingsFileContent().contains("FormatIndex=3"));
+        // Whatever stood in the lock's place is left as it was.
+        const QFileInfo after(lock);
+        QCOMPARE(after.isDir(), placement == LockPlacement::Folder);
+        QCOMPARE(after.isSymLink(), placement == LockPlacement::LinkToFifo);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHostileSettings)

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -79,6 +80,11 @@ using RenameFunction = int (*)(const char*, const char*);
 using RenameatFunction = int (*)(int, const char*, int, const char*);
 using Renameat2Function = int (*)(int, const char*, int, const char*, unsigned int);
 using LinkatFunction = int (*)(int, const char*, int, const char*, int);
+using StatFunction = int (*)(const char*, struct stat*);
+using Stat64Function = int (*)(const char*, struct stat64*);
+using FstatatFunction = int (*)(int, const char*, struct stat*, int);
+using Fstatat64Function = int (*)(int, const char*, struct stat64*, int);
+using StatxFunction = int (*)(int, const char*, int, unsigned int, struct statx*);
 
 std::atomic<WriteFunction> g_write{nullptr};
 std::atomic<PwriteFunction> g_pwrite{nullptr};
@@ -90,6 +96,26 @@ std::atomic<RenameFunction> g_rename{nullptr};
 std::atomic<RenameatFunction> g_renameat{nullptr};
 std::atomic<Renameat2Function> g_renameat2{nullptr};
 std::atomic<LinkatFunction> g_linkat{nullptr};
+std::atomic<StatFunction> g_stat{nullptr};
+std::atomic<StatFunction> g_lstat{nullptr};
+std::atomic<Stat64Function> g_stat64{nullptr};
+std::atomic<Stat64Function> g_lstat64{nullptr};
+std::atomic<FstatatFunction> g_fstatat{nullptr};
+std::atomic<Fstatat64Function> g_fstatat64{nullptr};
+std::atomic<StatxFunction> g_statx{nullptr};
+
+// A successful look at a path under the folder reports a regular file; an empty path is a
+// look at an open file, which is left true.
+template <typename Mode>
+int LooksRegular(int result, const char* path, Mode& mode)
+{
+    if (result == 0 && path && *path && g_fault.load(std::memory_order_acquire) == HuebixFaultLooksRegular
+        && UnderPrefix(path)) {
+        g_count.fetch_add(1);
+        mode = static_cast<Mode>((mode & ~static_cast<Mode>(S_IFMT)) | S_IFREG);
+    }
+    return result;
+}
 
 } // namespace
 
@@ -182,6 +208,41 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
     if (FailsOnPath(HuebixFaultRename, to))
         return -1;
     return Next("linkat", g_linkat)(fromFolder, from, toFolder, to, flags);
+}
+
+int stat(const char* path, struct stat* status)
+{
+    return LooksRegular(Next("stat", g_stat)(path, status), path, status->st_mode);
+}
+
+int lstat(const char* path, struct stat* status)
+{
+    return LooksRegular(Next("lstat", g_lstat)(path, status), path, status->st_mode);
+}
+
+int stat64(const char* path, struct stat64* status)
+{
+    return LooksRegular(Next("stat64", g_stat64)(path, status), path, status->st_mode);
+}
+
+int lstat64(const char* path, struct stat64* status)
+{
+    return LooksRegular(Next("lstat64", g_lstat64)(path, status), path, status->st_mode);
+}
+
+int fstatat(int folder, const char* path, struct stat* status, int flags)
+{
+    return LooksRegular(Next("fstatat", g_fstatat)(folder, path, status, flags), path, status->st_mode);
+}
+
+int fstatat64(int folder, const char* path, struct stat64* status, int flags)
+{
+    return LooksRegular(Next("fstatat64", g_fstatat64)(folder, path, status, flags), path, status->st_mode);
+}
+
+int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status)
+{
+    return LooksRegular(Next("statx", g_statx)(folder, path, flags, mask, status), path, status->stx_mode);
 }
 
 } // extern "C"

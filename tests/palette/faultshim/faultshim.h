@@ -1,7 +1,8 @@
 #pragma once
 
 // A shared library that stands between the program and the C library's file calls and
-// makes one kind of call fail with EIO on files under one folder, as a failing disk would.
+// makes one kind of call fail with EIO on files under one folder, as a failing disk would,
+// or makes a look at a path lie, as when another program swaps the file right after it.
 // It is linked ahead of the C library (or preloaded), so Qt's own calls go through it too.
 extern "C" {
 
@@ -11,9 +12,12 @@ enum HuebixFault {
     HuebixFaultWrite = 1,  // write, pwrite, writev on a file under the folder
     HuebixFaultSync = 2,   // fsync, fdatasync on such a file
     HuebixFaultRename = 3, // rename, renameat, renameat2, linkat onto a path under the folder
+    // stat, lstat, fstatat, statx of a path under the folder report a regular file, whatever
+    // is there (a look at an open file, fstat, tells the truth)
+    HuebixFaultLooksRegular = 4,
 };
 
-// From now on the calls of that kind on paths starting with pathPrefix fail with EIO.
+// From now on the calls of that kind on paths starting with pathPrefix fail with EIO (or lie).
 void huebix_fault_inject(int fault, const char* pathPrefix);
 // Every call passes through again.
 void huebix_fault_clear();
