@@ -450,6 +450,15 @@ void PaletteFileTest::savingRenewsSnapshotOnlyWhenWritten()
     QCOMPARE(state.SavedColours, before.SavedColours);
     QCOMPARE(state.SavedNames, before.SavedNames);
     QVERIFY(IsPaletteChanged(state, shown));
+
+    // A palette that Open would refuse is not written at all: the old file stays.
+    shown[0] = QString(600000, QLatin1Char('n'));
+    QVERIFY(!WritePaletteFile(path, shown, state, QString()));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(),
+             EncodePaletteFile(PaletteFileLines(before.SavedNames, before.SavedColours, QStringLiteral("%LD%"))));
+    QCOMPARE(state.SavedNames, before.SavedNames);
 }
 
 QTEST_GUILESS_MAIN(PaletteFileTest)
