@@ -117,26 +117,47 @@ constexpr qint64 MaxLockFileBytes = 4096;
 // limit: a folder in its place makes it retry for ever, a named pipe blocks its read, a
 // file of garbage stalls it until the garbage is old enough to count as stale (30 s).
 // A change goes ahead only when the lock is a regular file (or missing) and is not held
-// beyond LockWaitMilliseconds, so QSettings then finds it free at once.
+// beyond LockWaitMilliseconds, so QSettings then finds it free at once. A lock file that
+// has already been waited for in vain, and is unchanged since, is not waited for again: a
+// restore of the five settings costs one wait, not five.
 bool LockCanBeTaken(const QSettings& settings)
 {
 #ifndef Q_OS_UNIX
     Q_UNUSED(settings);
     return true; // the registry, not files
 #else
+    struct LockFileIdentity {
+        QString path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec modified{};
+        bool operator==(const LockFileIdentity& other) const
+        {
+            return path == other.path && device == other.device && inode == other.inode
+                && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+    static LockFileIdentity waitedInVain;
+
     const QString lockPath = settings.fileName() + QStringLiteral(".lock");
     struct stat status {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0
-        && (!S_ISREG(status.st_mode) || status.st_size > MaxLockFileBytes))
-        return false;
+    LockFileIdentity identity;
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode) || status.st_size > MaxLockFileBytes)
+            return false;
+        identity = LockFileIdentity{lockPath, status.st_dev, status.st_ino, status.st_mtim};
+    }
     // Only a lock held by someone else waits; one that cannot be made at all (no folder
     // yet, no permission) fails in QSettings at once, as any other failure to store does.
     QLockFile lock(lockPath);
-    if (lock.tryLock(LockWaitMilliseconds)) {
+    if (lock.tryLock(identity.path.isEmpty() || !(identity == waitedInVain) ? LockWaitMilliseconds : 0)) {
         lock.unlock();
         return true;
     }
-    return lock.error() != QLockFile::LockFailedError;
+    if (lock.error() != QLockFile::LockFailedError)
+        return true;
+    waitedInVain = identity;
+    return false;
 #endif
 }
 

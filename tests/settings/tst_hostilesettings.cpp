@@ -74,6 +74,7 @@ private slots:
     void hostileStoreLoadsOrRestores();
     void changeNeverWaitsLongForTheLock_data();
     void changeNeverWaitsLongForTheLock();
+    void restoreWaitsForAStuckLockOnce();
 
 private:
     std::unique_ptr<TemporaryUserFolders> m_folders;
@@ -302,6 +303,26 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock()
         QCOMPARE(after.isDir(), placement == LockPlacement::Folder);
         QCOMPARE(after.isSymLink(), placement == LockPlacement::LinkToFifo);
     }
+}
+
+void TestHostileSettings::restoreWaitsForAStuckLockOnce()
+{
+    m_folders->writeSettingsFile("[General]\nFormatIndex=12\n");
+    QFile lock(m_folders->settingsFile() + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QCOMPARE(lock.write(Garbage(64, 9)), 64);
+    lock.close();
+
+    Settings settings = UsedSettings();
+    RecordingStore store;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(LoadSettings(settings, store, false));
+    // Five values to store, one wait of about 2 s for the lock that stays stuck.
+    QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(store.writes().size(), 5);
+    QVERIFY(AreDefaults(settings)); // in memory, as with any other failure to store
+    QVERIFY(m_folders->settingsFileContent().contains("FormatIndex=12"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileSettings)
