@@ -1,6 +1,7 @@
 #include "help/frmabout.h"
 
 #include "help/helpcommands.h"
+#include "platform/fixedpalette.h"
 #include "platform/services.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace huebix {
 
@@ -55,19 +57,12 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("About Huebix"));
     setModal(true);
 
-    QPalette background = palette();
-    background.setColor(QPalette::Window, AboutBackground);
-    setPalette(background);
-    setAutoFillBackground(true);
+    fillWithLightPalette(this, AboutBackground);
 
     auto* picInfo = new QFrame(this);
     picInfo->setObjectName(QStringLiteral("picInfo"));
     picInfo->setAccessibleName(QStringLiteral("About Huebix"));
-    QPalette white = picInfo->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    picInfo->setPalette(white);
-    picInfo->setAutoFillBackground(true);
+    fillWithLightPalette(picInfo, Qt::white);
 
     auto* info = new QVBoxLayout(picInfo);
     info->setContentsMargins(16, 12, 16, 12);
@@ -118,7 +113,9 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     m_lblLink->installEventFilter(this);
     m_lblMailLink->installEventFilter(this);
 
-    setFixedSize(AboutWidth, AboutHeight);
+    // Its own size, or more where a larger font needs it; the wrapped texts set the height.
+    const int width = qMax(AboutWidth, minimumSizeHint().width());
+    setFixedSize(width, std::max({AboutHeight, minimumSizeHint().height(), heightForWidth(width)}));
     cmdOK->setFocus();
 }
 

@@ -14,7 +14,7 @@ ColourBar::ColourBar(QWidget* parent)
 
 QSize ColourBar::sizeHint() const
 {
-    return QSize(CellCount * CellWidth, CellHeight);
+    return QSize(CellCount * m_cellWidth, m_cellHeight);
 }
 
 void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
@@ -25,16 +25,24 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
     update();
 }
 
-QRect ColourBar::cellRect(int index)
+QRect ColourBar::cellRect(int index) const
 {
-    return QRect(index * CellWidth, 0, CellWidth, CellHeight);
+    return QRect(index * m_cellWidth, 0, m_cellWidth, m_cellHeight);
 }
 
-int ColourBar::cellAt(int x)
+void ColourBar::setCellSize(QSize size)
+{
+    m_cellWidth = qMax(1, size.width());
+    m_cellHeight = qMax(1, size.height());
+    setFixedSize(sizeHint());
+    update();
+}
+
+int ColourBar::cellAt(int x) const
 {
     if (x < 0)
         return -1;
-    const int index = x / CellWidth;
+    const int index = x / m_cellWidth;
     return index < CellCount ? index : -1;
 }
 
@@ -43,7 +51,7 @@ void ColourBar::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     const int first = qMax(0, cellAt(dirty.left()));
-    const int last = qMin(CellCount - 1, dirty.right() / CellWidth);
+    const int last = qMin(CellCount - 1, dirty.right() / m_cellWidth);
     for (int i = first; i <= last; ++i) {
         const Rgb& c = m_cells[static_cast<size_t>(i)];
         painter.fillRect(cellRect(i), QColor(c.red, c.green, c.blue));

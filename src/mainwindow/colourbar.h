@@ -8,6 +8,7 @@
 namespace huebix {
 
 // The colour bar (lblColorBar): 256 cells of 3 x 20 pixels side by side, painted in one pass.
+// A larger font widens the cells to whole pixels (setCellSize), so the bar stays sharp.
 class ColourBar : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,10 @@ public:
     void setCells(const std::array<Rgb, CellCount>& cells);
     Rgb cell(int index) const { return m_cells.at(static_cast<size_t>(index)); }
     // The cell's rectangle in the bar's own coordinates.
-    static QRect cellRect(int index);
+    QRect cellRect(int index) const;
+    // Gives every cell this size (at least 1 x 1) and the bar the size of all of them.
+    void setCellSize(QSize size);
+    int cellWidth() const { return m_cellWidth; }
 
     QSize sizeHint() const override;
 
@@ -34,10 +38,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    static int cellAt(int x);
+    int cellAt(int x) const;
 
     std::array<Rgb, CellCount> m_cells{};
     int m_pressedCell = -1;
+    int m_cellWidth = CellWidth;
+    int m_cellHeight = CellHeight;
 };
 
 } // namespace huebix

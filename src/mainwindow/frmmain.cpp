@@ -45,6 +45,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { Form_Load(); });
+    fitLayoutToFont();
     // The layout is fixed: the window is not resized.
     setFixedSize(sizeHint());
 }

@@ -116,6 +116,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildControls();
+    // Grows the fixed layout, in whole pixels per colour bar cell, until every text in it fits.
+    void fitLayoutToFont();
     void connectControls();
     void Form_Load();
     // Puts LoadedColours and LoadedNames into the marks and the snapshot, selects mark 0,

@@ -5,6 +5,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/valuebox.h"
+#include "platform/fixedpalette.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,7 +90,9 @@ void FrmMain::setNameBackground(int index, qint32 colour)
     box->setProperty("backColor", colour);
     const Rgb c = SplitColourLong(colour);
     QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, QColor(c.red, c.green, c.blue));
+    const QColor background(c.red, c.green, c.blue);
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, readableTextOn(background));
     box->setPalette(pal);
 }
 

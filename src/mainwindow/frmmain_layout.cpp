@@ -1,10 +1,13 @@
 // Construction of the main window's menus, toolbar and fixed layout.
 #include "mainwindow/frmmain.h"
 
+#include "colour/codeformats.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/textfit.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
+#include "platform/fixedpalette.h"
 #include "platform/toolbaricons.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <cmath>
 
 namespace huebix {
 
@@ -47,12 +51,11 @@ void setArrayName(QWidget* widget, const char* name, int index)
     widget->setProperty("index", index);
 }
 
+// The fixed background comes with dark text, light buttons and boxes: the window reads the
+// same in a dark desktop theme as in a light one.
 void fillBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    fillWithLightPalette(widget, colour);
 }
 
 QAction* makeAction(QObject* parent, const char* name, const QString& caption, const QKeySequence& key = {})
@@ -212,6 +215,9 @@ void FrmMain::buildControls()
         setArrayName(name, "txtName", i);
         name->setGeometry(left + 4, NameTop, ColumnWidth - 8, 22);
         name->setToolTip(QStringLiteral("Click and type a colour name"));
+        // "Not JavaScript colour" is wider still; fitting it would widen the whole window at the
+        // usual font, so that rare text scrolls as any long name does.
+        name->setProperty(FitTextsProperty, QStringList{QStringLiteral("Type a colour name")});
         name->setAccessibleName(QStringLiteral("Name of colour mark %1").arg(i + 1));
         txtName[static_cast<size_t>(i)] = name;
         setNameBackground(i, 16777215);
@@ -235,6 +241,7 @@ void FrmMain::buildControls()
         setArrayName(prop, "lblColorProp", i);
         prop->setGeometry(left, PropertyTop, ColumnWidth, 18);
         prop->setAlignment(Qt::AlignCenter);
+        prop->setProperty(FitTextsProperty, QStringList{QStringLiteral("WFJ")});
         prop->setTextFormat(Qt::PlainText);
         prop->setAccessibleName(QStringLiteral("Properties of colour mark %1").arg(i + 1));
         lblColorProp[static_cast<size_t>(i)] = prop;
@@ -265,6 +272,11 @@ void FrmMain::buildControls()
     lblClipboard->setToolTip(QStringLiteral("This is what you get if you paste right now in another application"));
     lblClipboard->setAccessibleName(QStringLiteral("On the clipboard"));
     fillBackground(lblClipboard, Qt::white);
+    // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
+    QStringList codes;
+    for (int format = 0; format < FormatListTexts().size() - 1; ++format)
+        codes << FormatCodeText(format, 255, 204, 0, QString()) << FormatCodeText(format, 88, 88, 88, QString());
+    lblClipboard->setProperty(FitTextsProperty, codes);
 
     // Middle column: the reference palettes and the two modes.
     const int middle = Margin + 266;
@@ -334,6 +346,7 @@ void FrmMain::buildControls()
         box->setToolTip(tip);
         box->setAccessibleName(accessible);
         box->setGeometry(left, 27, 44, 24);
+        box->setProperty(FitTextsProperty, QStringList{QStringLiteral("255"), QStringLiteral("FF")});
         return box;
     };
     txtSetRed = makeBox("txtSetRed", QStringLiteral("Type the red value"), QStringLiteral("Red value"), 78);
@@ -350,6 +363,29 @@ void FrmMain::buildControls()
     tmrClip->setObjectName(QStringLiteral("tmrClip"));
     tmrClip->setInterval(200);
     tmrClip->setTimerType(Qt::CoarseTimer);
+}
+
+void FrmMain::fitLayoutToFont()
+{
+    QWidget* central = centralWidget();
+    // A name box first takes the free space of its column, centred in it.
+    for (NameBox* name : txtName) {
+        const QRect r = name->geometry();
+        const int column = Margin + name->property("index").toInt() * ColumnWidth;
+        const int width = qBound(r.width(), textFitSize(name).width(), ColumnWidth - 2);
+        name->setGeometry(column + (ColumnWidth - width) / 2, r.top(), width, r.height());
+    }
+    // The bar's cells are whole pixels wide: the layout grows in steps of a third.
+    const double needed = textFitFactor(central);
+    const int cellWidth = qMax(ColourBar::CellWidth, static_cast<int>(std::ceil(ColourBar::CellWidth * needed - 1e-9)));
+    if (cellWidth == ColourBar::CellWidth)
+        return;
+    const double factor = double(cellWidth) / ColourBar::CellWidth;
+    scaleChildGeometry(central, factor);
+    lblColorBar->setCellSize(QSize(cellWidth, static_cast<int>(std::lround(ColourBar::CellHeight * factor))));
+    lblColorBar->move(static_cast<int>(std::lround(Margin * factor)), static_cast<int>(std::lround(BarTop * factor)));
+    central->setFixedSize(static_cast<int>(std::lround(CentralWidth * factor)),
+                          static_cast<int>(std::lround(CentralHeight * factor)));
 }
 
 } // namespace huebix

@@ -1,5 +1,7 @@
 #include "palettewindows/paletteform.h"
 
+#include "platform/fixedpalette.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -12,10 +14,7 @@ void setUpPaletteForm(QWidget* form, const QString& formName, const QString& cap
     form->setProperty("huebixForm", true);
     form->setWindowTitle(caption);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
+    fillWithLightPalette(form, Qt::white);
     form->setFixedSize(clientSize);
 }
 

@@ -49,7 +49,8 @@ FrmCustomFormat::FrmCustomFormat(Settings& settings, RegistryStringHandler& stor
     // come to the front while the dialog is open.
     setWindowModality(Qt::WindowModal);
     BuildControls();
-    setFixedSize(DialogWidth, DialogHeight);
+    // Its own size, or more where a larger font needs it.
+    setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
     Form_Load(copyJavaScriptNames);
 }
 

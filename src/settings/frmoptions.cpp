@@ -6,6 +6,7 @@
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace huebix {
@@ -45,8 +48,50 @@ FrmOptions::FrmOptions(Settings& settings, RegistryStringHandler& store, Platfor
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     BuildControls();
-    setFixedSize(DialogWidth, DialogHeight);
     Form_Load(copyJavaScriptNames);
+    fitToFont();
+}
+
+void FrmOptions::fitToFont()
+{
+    // The format list scrolls up and down, but its widest entry shows whole, and a larger font
+    // still shows the seven rows the usual font does.
+    constexpr int ShownRows = 7;
+    const int frame = 2 * lstStandardFormat->frameWidth();
+    const int scrollBar = lstStandardFormat->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstStandardFormat);
+    lstStandardFormat->setMinimumSize(lstStandardFormat->sizeHintForColumn(0) + frame + scrollBar,
+                                      ShownRows * lstStandardFormat->sizeHintForRow(0) + frame);
+
+    // The example frame is as large as the widest standard example needs, whichever row is
+    // chosen; a long custom template wraps inside it.
+    const QFontMetrics metrics = lblExample->fontMetrics();
+    int widest = 0;
+    for (int position = 0; position + 1 < lstStandardFormat->count(); ++position)
+        widest = qMax(widest, metrics.horizontalAdvance(BuildFormatExample(position, QString())));
+    // A couple of pixels for the ink of the first and last characters.
+    lblExample->setMinimumSize(widest + 4, 3 * metrics.lineSpacing());
+    lblExample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    // A frame is as wide as its title needs, not as the style's generous measure of it.
+    for (QGroupBox* frame : {fraExample, fraStandardFolder, fraSortOrder, fraPromptToSave}) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const int inset = qMax(0, title.left());
+        const int titleWidth = 2 * inset + frame->fontMetrics().horizontalAdvance(frame->title()) + 2;
+        const QMargins margins = frame->layout()->contentsMargins();
+        int contents = 0;
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            contents = qMax(contents, qMax(child->minimumWidth(), child->minimumSizeHint().width()));
+        frame->setMinimumWidth(qMax(titleWidth, contents + margins.left() + margins.right() + 2));
+    }
+    // A long folder is cut at the frame's edge rather than widening the dialog.
+    lblSelectedStandardFolder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    // The dialog's own size unless its texts need more.
+    setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
 }
 
 void FrmOptions::BuildControls()
@@ -67,6 +112,9 @@ void FrmOptions::BuildControls()
     lblExample->setAccessibleName(QStringLiteral("Example"));
     auto* exampleLayout = new QVBoxLayout(fraExample);
     exampleLayout->addWidget(lblExample);
+    // The example is centred: narrow side margins leave the longest one room at the usual font.
+    const QMargins frameMargins = exampleLayout->contentsMargins();
+    exampleLayout->setContentsMargins(4, frameMargins.top(), 4, frameMargins.bottom());
 
     fraStandardFolder = Named(new QGroupBox(QStringLiteral("Standard folder"), this), "fraStandardFolder");
     lblSelectedStandardFolder = Named(new QLabel(QStringLiteral("C:\\"), fraStandardFolder),

@@ -30,6 +30,8 @@ protected:
 
 private:
     void BuildControls();
+    // Fixes the window size: the client area of the layout, or more where its texts need it.
+    void fitToFont();
     void Form_Load(bool copyJavaScriptNames);
     void Form_Activate();
     void lstStandardFormat_Click();

@@ -94,12 +94,12 @@ void TestDisplay::colourBarClick()
     MainWindowFixture f;
     f.setColour(100, 150, 200);
     auto* bar = f.find<ColourBar>("lblColorBar");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, ColourBar::cellRect(position).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->cellRect(position).center());
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{er, eg, eb}));
     QCOMPARE(f.window->colourBar()[0].green, firstCellGreen);
     // A right click changes nothing.
-    QTest::mouseClick(bar, Qt::RightButton, {}, ColourBar::cellRect(255).center());
+    QTest::mouseClick(bar, Qt::RightButton, {}, bar->cellRect(255).center());
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     if (position == 200)
         QCOMPARE(f.window->colourBar()[0], (Rgb{0, 50, 55}));

@@ -342,8 +342,8 @@ private:
     void colourBar()
     {
         const int i = pick(256);
-        QWidget* bar = f.find<ColourBar>("lblColorBar");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, ColourBar::cellRect(i).center());
+        auto* bar = f.find<ColourBar>("lblColorBar");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->cellRect(i).center());
         selectedColour() = Ramp(selectedColour())[static_cast<size_t>(i)];
         lastAction = QStringLiteral("clicked colour bar cell %1").arg(i);
     }

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace huebix {
+
+// Name of a QStringList property: texts a widget will show later that must fit it too.
+inline constexpr char FitTextsProperty[] = "huebixFitTexts";
+
+// The size a widget needs to show its text, and the texts of its FitTextsProperty, whole in
+// its own font; an empty size when it shows no text or is laid out by others.
+QSize textFitSize(const QWidget* widget);
+
+// How much a fixed layout below root must grow (1 or more) for every widget in it to reach
+// its textFitSize.
+double textFitFactor(const QWidget* root);
+
+// Scales the position and size of every widget below root by factor. Edges are scaled, not
+// sizes, so widgets that touched still touch and the order and alignment stay the same.
+void scaleChildGeometry(QWidget* root, double factor);
+
+} // namespace huebix
