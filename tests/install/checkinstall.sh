@@ -47,6 +47,28 @@ check_tree() {
         strings -e l "$program" | grep -xF "$DATADIR/huebix" >/dev/null \
             || fail "the program does not look for its help file in $DATADIR/huebix"
     fi
+    # The licence and release history where Debian keeps them, and the manual page.
+    local doc="$STAGE$DATADIR/doc/huebix"
+    if [ ! -f "$doc/copyright" ]; then
+        fail "no copyright file at $doc/copyright"
+    else
+        head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+            || fail "$doc/copyright is not in the machine-readable copyright format"
+        grep -q '^License: GPL-3.0-or-later$' "$doc/copyright" || fail "$doc/copyright does not name GPL-3.0-or-later"
+    fi
+    gzip -t "$doc/changelog.gz" 2>/dev/null || fail "no compressed release history at $doc/changelog.gz"
+    local man="$STAGE$DATADIR/man/man1/huebix.1.gz"
+    if ! gzip -t "$man" 2>/dev/null; then
+        fail "no compressed manual page at $man"
+    elif command -v man >/dev/null 2>&1; then
+        # man -l reads the page as installed; its warnings (bad requests, lines too long) fail.
+        local page warnings
+        warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)"
+        page="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man" 2>/dev/null)"
+        [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+        grep -q '^NAME' <<<"$page" && grep -q 'huebix - ' <<<"$page" || fail "the manual page has no NAME line for huebix"
+    fi
+
     [ -f "$desktop_file" ] || fail "no menu entry at $desktop_file"
     [ -f "$metainfo_file" ] || fail "no metainfo at $metainfo_file"
 
@@ -84,15 +106,30 @@ check_desktop() {
     local output status=0
     output="$(desktop-file-validate "$desktop_file" 2>&1)" || status=$?
     [ -n "$output" ] && echo "$output"
-    # Hints (such as an entry in two main categories, which is meant) are fine; warnings are not.
-    if [ "$status" -ne 0 ] || grep -q 'warning:' <<<"$output"; then
-        fail "desktop-file-validate does not accept $desktop_file"
+    # Not even a hint: one main category, and only additional ones that go with it.
+    if [ "$status" -ne 0 ] || [ -n "$output" ]; then
+        fail "desktop-file-validate does not accept $desktop_file without remarks"
     fi
+    local main
+    main="$(desktop_value Categories | tr ';' '\n' \
+        | grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility')"
+    [ "$main" -eq 1 ] || fail "Categories= names $main main categories, not one"
 }
 
 check_metainfo() {
     need_tool appstreamcli appstream
-    appstreamcli validate --no-net "$metainfo_file" || fail "appstreamcli validate rejects $metainfo_file"
+    # Pedantic, and passing without a single remark (each is printed as "X: tag ...").
+    local output
+    output="$(appstreamcli validate --pedantic --no-net --no-color "$metainfo_file" 2>&1)" \
+        || fail "appstreamcli validate rejects $metainfo_file"
+    echo "$output"
+    grep -qE '^[EWIP]: ' <<<"$output" && fail "appstreamcli validate --pedantic remarks on $metainfo_file"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo_file" \
+        || fail "the metainfo does not name the project licence GPL-3.0-or-later"
+    grep -qE '<metadata_license>(FSFAP|CC0-1.0)</metadata_license>' "$metainfo_file" \
+        || fail "the metainfo's own licence is not FSFAP or CC0-1.0"
+    grep -q '<content_rating type="oars-1.1"' "$metainfo_file" || fail "the metainfo has no OARS 1.1 content rating"
+    grep -q '<screenshot type="default">' "$metainfo_file" || fail "the metainfo has no default screenshot"
     # The whole tree: the menu entry the metainfo launches must be installed beside it.
     appstreamcli validate-tree --no-net "$STAGE$PREFIX" || fail "appstreamcli validate-tree rejects $STAGE$PREFIX"
 }
