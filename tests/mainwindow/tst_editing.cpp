@@ -1,5 +1,6 @@
 // Colour editing on the main window: scroll bars, value boxes, Set and Enter, Dec and Hex.
 #include "mainwindowfixture.h"
+#include "scrollbarpart.h"
 #include "testenvironment.h"
 
 #include "mainwindow/unexpectederror.h"
@@ -8,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace huebix;
@@ -289,24 +288,6 @@ void TestEditing::scrollBarChangeRunsOnlyOnRealChange()
     f.window->close();
 }
 
-namespace {
-// Where the user clicks a part of a scroll bar, as the style lays it out.
-QPoint centreOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-} // namespace
-
 void TestEditing::userStepChangesItsBarOnce_data()
 {
     QTest::addColumn<QString>("barName");
@@ -340,7 +321,7 @@ void TestEditing::userStepChangesItsBarOnce()
 
     QScrollBar* bar = f.bar(qPrintable(barName));
     if (part != int(QStyle::SC_None))
-        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(bar, static_cast<QStyle::SubControl>(part)));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPartCentre(bar, static_cast<QStyle::SubControl>(part)));
     else
         QTest::keyClick(bar, static_cast<Qt::Key>(key));
 

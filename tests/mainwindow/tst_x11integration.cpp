@@ -2,6 +2,7 @@
 // the window class the desktop entry names, and another program pastes exactly the code
 // the window shows.
 #include "fakeplatform.h"
+#include "scrollbarpart.h"
 #include "testenvironment.h"
 
 #include "mainwindow/frmmain.h"
@@ -16,7 +17,6 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,18 +60,7 @@ QString number(int value)
 // The centre of a scroll bar's thumb, in screen coordinates.
 QPoint thumbCentre(QScrollBar* bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    return bar->mapToGlobal(thumb.center());
+    return bar->mapToGlobal(scrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider));
 }
 
 } // namespace
