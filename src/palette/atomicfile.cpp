@@ -65,10 +65,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    // Unbuffered, every byte reaches the system inside write(), so its result tells the whole
+    // story: no buffer is left for commit() to flush, whose failure commit() would overlook and
+    // still replace the file with a cut one. A flush here would have nothing to report.
     bool written = file.write(bytes) == bytes.size();
-    // commit() flushes while closing but does not look at the result of that flush, so
-    // a failure there would still replace the file with a cut one: flush and check first.
-    written = written && file.flush() && file.error() == QFileDevice::NoError;
 #ifdef Q_OS_UNIX
     written = written && !SyncFailed(file.handle());
 #endif

@@ -14,6 +14,7 @@ using namespace huebix::testing;
 class TestClipboard : public QObject {
     Q_OBJECT
 private slots:
+    void timerTicksEveryTwoHundredMilliseconds();
     void writesOnceOnTheThirdTick();
     void dragWritesOnceWithTheFinalCode();
     void formatChoiceWritesItsCode_data();
@@ -26,6 +27,18 @@ private slots:
     void copyAndPasteColour();
     void returningFromAnotherWindowCopiesAgain();
 };
+
+// The code reaches the clipboard 600 ms after the last change: three ticks of 200 ms.
+void TestClipboard::timerTicksEveryTwoHundredMilliseconds()
+{
+    FakePlatform platform;
+    FrmMain window(platform.services());
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("tmrClip"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+    QCOMPARE(timer->interval(), 200);
+}
 
 void TestClipboard::writesOnceOnTheThirdTick()
 {
@@ -188,7 +201,7 @@ void TestClipboard::copyAndPasteColour()
     f.window->mnuEditCopyColor_Click();
     QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
     QVERIFY(f.action("btnPasteColor")->isEnabled());
-    QVERIFY(f.platform.clipboard.writes.size() <= 1); // Copy Colour does not touch the clipboard
+    QVERIFY(f.platform.clipboard.writes.isEmpty()); // Copy Colour does not touch the clipboard
     f.selectMark(4);
     f.window->mnuEditPasteColor_Click();
     QCOMPARE(f.window->paletteState().MarkColours[4], (Rgb{0, 255, 0}));

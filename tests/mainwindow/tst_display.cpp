@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace huebix;
@@ -94,12 +95,16 @@ void TestDisplay::colourBarClick()
     MainWindowFixture f;
     f.setColour(100, 150, 200);
     auto* bar = f.find<ColourBar>("lblColorBar");
+    QSignalSpy clicked(bar, &ColourBar::cellClicked);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->cellRect(position).center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), position);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{er, eg, eb}));
     QCOMPARE(f.window->colourBar()[0].green, firstCellGreen);
     // A right click changes nothing.
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->cellRect(255).center());
+    QCOMPARE(clicked.count(), 1);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     if (position == 200)
         QCOMPARE(f.window->colourBar()[0], (Rgb{0, 50, 55}));

@@ -1,5 +1,6 @@
 // Colour editing on the main window: scroll bars, value boxes, Set and Enter, Dec and Hex.
 #include "mainwindowfixture.h"
+#include "scrollbarpart.h"
 #include "testenvironment.h"
 
 #include "mainwindow/unexpectederror.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace huebix;
@@ -30,6 +32,9 @@ private slots:
     void decHexSwitchRewritesBoxesOnly();
     void tabbingSelectsClickingDoesNot();
     void scrollBarChangeRunsOnlyOnRealChange();
+    void userStepChangesItsBarOnce_data();
+    void userStepChangesItsBarOnce();
+    void setChangesEachChangedBarOnce();
 };
 
 void TestEditing::cleanup()
@@ -279,6 +284,79 @@ void TestEditing::scrollBarChangeRunsOnlyOnRealChange()
     QCOMPARE(f.window->scrollBarColour(), (Rgb{255, 0, 1}));
     QCOMPARE(f.boxesAsDecimal(), (Rgb{255, 0, 1}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#FF0001"));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestEditing::userStepChangesItsBarOnce_data()
+{
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<int>("part"); // a part of the bar clicked, or none for a key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Rgb>("expected");
+    const int none = int(QStyle::SC_None);
+    QTest::newRow("red-right-arrow-button") << "hsbRed" << int(QStyle::SC_ScrollBarAddLine) << 0
+                                            << Rgb{101, 150, 200};
+    QTest::newRow("green-left-arrow-button") << "hsbGreen" << int(QStyle::SC_ScrollBarSubLine) << 0
+                                             << Rgb{100, 149, 200};
+    QTest::newRow("blue-page-right") << "hsbBlue" << int(QStyle::SC_ScrollBarAddPage) << 0 << Rgb{100, 150, 201};
+    QTest::newRow("blue-home") << "hsbBlue" << none << int(Qt::Key_Home) << Rgb{100, 150, 0};
+    QTest::newRow("red-end") << "hsbRed" << none << int(Qt::Key_End) << Rgb{255, 150, 200};
+}
+
+// A user's step on one bar is one change of that bar, with the new value, and none of the others.
+void TestEditing::userStepChangesItsBarOnce()
+{
+    QFETCH(QString, barName);
+    QFETCH(int, part);
+    QFETCH(int, key);
+    QFETCH(Rgb, expected);
+    MainWindowFixture f;
+    f.setColour(100, 150, 200);
+    QScrollBar* bars[] = {f.bar("hsbRed"), f.bar("hsbGreen"), f.bar("hsbBlue")};
+    QSignalSpy red(bars[0], &QScrollBar::valueChanged);
+    QSignalSpy green(bars[1], &QScrollBar::valueChanged);
+    QSignalSpy blue(bars[2], &QScrollBar::valueChanged);
+    QSignalSpy* spies[] = {&red, &green, &blue};
+
+    QScrollBar* bar = f.bar(qPrintable(barName));
+    if (part != int(QStyle::SC_None))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPartCentre(bar, static_cast<QStyle::SubControl>(part)));
+    else
+        QTest::keyClick(bar, static_cast<Qt::Key>(key));
+
+    const int values[] = {expected.red, expected.green, expected.blue};
+    for (int i = 0; i < 3; ++i) {
+        if (bars[i] == bar) {
+            QCOMPARE(spies[i]->count(), 1);
+            QCOMPARE(spies[i]->at(0).at(0).toInt(), values[i]);
+        } else {
+            QCOMPARE(spies[i]->count(), 0);
+        }
+    }
+    QCOMPARE(f.window->paletteState().MarkColours[0], expected);
+    QCOMPARE(f.boxesAsDecimal(), expected);
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+// Set moves each bar whose value differs once, straight to the typed value.
+void TestEditing::setChangesEachChangedBarOnce()
+{
+    MainWindowFixture f;
+    f.setColour(10, 20, 30);
+    QSignalSpy red(f.bar("hsbRed"), &QScrollBar::valueChanged);
+    QSignalSpy green(f.bar("hsbGreen"), &QScrollBar::valueChanged);
+    QSignalSpy blue(f.bar("hsbBlue"), &QScrollBar::valueChanged);
+    typeInto(f.box("txtSetRed"), QStringLiteral("11"));
+    typeInto(f.box("txtSetBlue"), QStringLiteral("255"));
+    QCOMPARE(red.count() + green.count() + blue.count(), 0); // typing alone changes no bar
+    f.find<QPushButton>("cmdSetColor")->click();
+    QCOMPARE(red.count(), 1);
+    QCOMPARE(red.at(0).at(0).toInt(), 11);
+    QCOMPARE(green.count(), 0);
+    QCOMPARE(blue.count(), 1);
+    QCOMPARE(blue.at(0).at(0).toInt(), 255);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

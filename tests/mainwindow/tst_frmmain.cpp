@@ -47,6 +47,7 @@ private slots:
     void closingAsksOnlyWhenChanged_data();
     void closingAsksOnlyWhenChanged();
     void unexpectedErrorShowsOneMessageAndClosesWithoutPrompt();
+    void secondErrorWhileTheMessageIsOpenShowsNoSecondMessage();
     void exceptionEscapingAnEventReachesTheErrorPath();
 };
 
@@ -307,6 +308,25 @@ void TestFrmMain::unexpectedErrorShowsOneMessageAndClosesWithoutPrompt()
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.platform.windows.unloaded.contains(QStringLiteral("frmWebsafe")));
     QVERIFY(f.platform.windows.unloaded.contains(QStringLiteral("frmMain")));
+}
+
+void TestFrmMain::secondErrorWhileTheMessageIsOpenShowsNoSecondMessage()
+{
+    MainWindowFixture f;
+    UnexpectedErrorRouter::install([&f] { f.window->HandleUnexpectedError(); });
+    int raisedWhileOpen = 0;
+    f.platform.messages.onShow = [&raisedWhileOpen](const MessageCall&) {
+        // Only once: a faulty handler that shows a box for every error would recurse here.
+        if (raisedWhileOpen++ == 0)
+            runGuarded([] { throw std::logic_error("failure while the message is open"); });
+    };
+
+    runGuarded([] { throw std::runtime_error("handler failed"); });
+
+    QCOMPARE(raisedWhileOpen, 1);
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Critical);
+    QVERIFY(!f.window->isVisible());
 }
 
 void TestFrmMain::exceptionEscapingAnEventReachesTheErrorPath()

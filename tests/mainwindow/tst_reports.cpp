@@ -8,6 +8,7 @@
 #include "palettewindows/frmwebsafe.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace huebix;
@@ -163,8 +164,19 @@ void TestReports::paletteSquareAppliesThroughTheScrollBars()
     f.find<QAbstractButton>("cmdWebsafe")->click();
     auto* websafe = qobject_cast<FrmWebsafe*>(topLevel(QStringLiteral("frmWebsafe")));
     QVERIFY(websafe);
-    QTest::mousePress(websafe->squareGrid(), Qt::LeftButton, {},
-                      websafe->squareGrid()->mapFrom(websafe, websafe->squareRect(5).center()));
+    // One click is one square pressed and one colour applied: each bar that differs moves once.
+    QSignalSpy pressed(websafe->squareGrid(), &ColourSquareGrid::squarePressed);
+    QSignalSpy red(f.bar("hsbRed"), &QScrollBar::valueChanged);
+    QSignalSpy green(f.bar("hsbGreen"), &QScrollBar::valueChanged);
+    QSignalSpy blue(f.bar("hsbBlue"), &QScrollBar::valueChanged);
+    const QPoint square = websafe->squareGrid()->mapFrom(websafe, websafe->squareRect(5).center());
+    QTest::mousePress(websafe->squareGrid(), Qt::LeftButton, {}, square);
+    QTest::mouseRelease(websafe->squareGrid(), Qt::LeftButton, {}, square);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).toInt(), 5);
+    QCOMPARE(red.count(), 1);
+    QCOMPARE(green.count(), 0);
+    QCOMPARE(blue.count(), 1);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{0, 0, 255}));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 0, 255}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#0000FF"));

@@ -54,6 +54,12 @@ struct PickFixture : MainWindowFixture {
         QCoreApplication::sendEvent(sample(i), &event);
     }
     void paint(QPoint global, const QColor& colour) { platform.display.pixels.insert(global, colour); }
+    // The shortest time between two reads of a drag on the sample's screen.
+    int frameMs() const
+    {
+        const qreal rate = sample()->screen()->refreshRate();
+        return rate >= 1.0 ? qCeil(1000.0 / rate) : 17;
+    }
 
     // Everything that shows a pick in progress.
     bool looksPicking(int i = 0) const
@@ -72,6 +78,27 @@ struct PickFixture : MainWindowFixture {
             && !QGuiApplication::overrideCursor() && !QWidget::mouseGrabber() && !QWidget::keyboardGrabber();
     }
 };
+
+// Returns once every call queued so far for object has run: queued calls run in order.
+void runQueuedCallsSoFar(QObject* object)
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(object, [&reached] { reached = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(reached);
+}
+
+// Returns once every read that the actions so far could have asked for has run: a drag
+// reads at most a frame after a move, and timers fire in the order they fall due.
+void runReadsDueWithinAFrame(const PickFixture& f)
+{
+    QTimer frame;
+    frame.setSingleShot(true);
+    frame.setTimerType(Qt::PreciseTimer);
+    bool passed = false;
+    QObject::connect(&frame, &QTimer::timeout, [&passed] { passed = true; });
+    frame.start(f.frameMs());
+    QTRY_VERIFY(passed);
+}
 
 } // namespace
 
@@ -199,7 +226,7 @@ void TestScreenPick::pressesThatDoNotPick()
     QVERIFY(f.looksIdle());
     f.move(elsewhere, b, sample);
     f.release(b, sample);
-    QTest::qWait(50); // a read would be due by now
+    runReadsDueWithinAFrame(f);
     QVERIFY(f.looksIdle());
     QVERIFY(f.platform.display.reads.isEmpty());
     QCOMPARE(f.colour(), (Rgb{1, 2, 3}));
@@ -318,9 +345,15 @@ void TestScreenPick::otherButtonsDuringADrag()
     f.move(b, Qt::LeftButton | Qt::RightButton);
     f.release(Qt::RightButton);
     QVERIFY(f.looksPicking());
-    QTest::qWait(50); // a read would be due by now
+    // The left release reads whatever move still waits: none was taken, so a stays picked.
+    f.release();
+    QVERIFY(f.looksIdle());
     QCOMPARE(f.pick(), (Rgb{1, 1, 1}));
+    QCOMPARE(f.colour(), (Rgb{1, 1, 1}));
+    QVERIFY(!f.platform.display.reads.contains(QPointF(b)));
 
+    // The next drag's left-button move is read as usual.
+    f.press();
     f.move(b);
     f.release();
     QVERIFY(f.looksIdle());
@@ -504,7 +537,8 @@ void TestScreenPick::desktopPicker()
     f.release();
     QCOMPARE(f.platform.display.desktopPicks, 1);
     QTRY_COMPARE(f.colour(), applied ? (Rgb{200, 150, 100}) : (Rgb{5, 6, 7}));
-    QTest::qWait(20);
+    // The desktop's answer comes through the event loop: wait until it has been handled.
+    runQueuedCallsSoFar(f.window.get());
     QCOMPARE(f.colour(), applied ? (Rgb{200, 150, 100}) : (Rgb{5, 6, 7}));
     if (message.isEmpty()) {
         QVERIFY(f.platform.messages.calls.isEmpty());

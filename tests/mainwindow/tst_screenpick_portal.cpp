@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -250,7 +251,16 @@ void TestScreenPickPortal::noAnswerAfterTheCallerIsGone()
     QTRY_COMPARE(m_portal->calls, 1);
     caller.reset();
     QTRY_COMPARE(m_portal->answers, 1);
-    QTest::qWait(50); // let the answer travel back
+    // The bus keeps the order of what the portal sends: once a reply that the portal sends
+    // after its answer is back, the answer has been delivered here too, or dropped.
+    QDBusMessage later = QDBusMessage::createMethodCall(PortalService, PortalPath,
+                                                        QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                        QStringLiteral("Get"));
+    later << QStringLiteral("org.freedesktop.portal.Screenshot") << QStringLiteral("version");
+    const QDBusPendingCall reply = QDBusConnection(QStringLiteral("client")).asyncCall(later);
+    QTRY_VERIFY(reply.isFinished());
+    QVERIFY(!reply.isError());
+    QCoreApplication::processEvents(); // what arrived before the reply
     QVERIFY(!answered);
 }
 

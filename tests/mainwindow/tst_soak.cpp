@@ -5,8 +5,10 @@
 // the selected colour, the clipboard label as the code of that colour, and the changed
 // state against the last fill or save.
 //
-// The seed is printed; HUEBIX_SOAK_SEED=<seed> replays a walk and HUEBIX_SOAK_ACTIONS=<n>
-// sets its length.
+// Each run walks a fixed list of seeds, so a fault found once is looked for on every run,
+// and one fresh seed, printed before any walk starts, so new ground is covered too. A failure
+// prints the command that replays its walk: HUEBIX_SOAK_SEED=<seed> walks that seed alone and
+// HUEBIX_SOAK_ACTIONS=<n> sets the length of a walk.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
@@ -607,6 +609,7 @@ private slots:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(DropRaiseWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void cleanup();
+    void randomWalkKeepsTheWindowConsistent_data();
     void randomWalkKeepsTheWindowConsistent();
 };
 
@@ -618,10 +621,24 @@ void TestSoak::cleanup()
         QVERIFY2(!w->isVisible(), qPrintable(QStringLiteral("left open: ") + w->objectName()));
 }
 
+void TestSoak::randomWalkKeepsTheWindowConsistent_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    const QByteArray seedText = qgetenv("HUEBIX_SOAK_SEED");
+    if (!seedText.isEmpty()) {
+        QTest::newRow("replay") << seedText.toUInt();
+        return;
+    }
+    const unsigned fresh = std::random_device{}();
+    qInfo("fresh seed %u (HUEBIX_SOAK_SEED=%u replays it)", fresh, fresh);
+    for (const unsigned seed : {1u, 20041217u, 3735928559u})
+        QTest::addRow("seed %u", seed) << seed;
+    QTest::addRow("fresh seed %u", fresh) << fresh;
+}
+
 void TestSoak::randomWalkKeepsTheWindowConsistent()
 {
-    const QByteArray seedText = qgetenv("HUEBIX_SOAK_SEED");
-    const unsigned seed = seedText.isEmpty() ? std::random_device{}() : seedText.toUInt();
+    QFETCH(unsigned, seed);
     const QByteArray actionsText = qgetenv("HUEBIX_SOAK_ACTIONS");
     const int actions = actionsText.isEmpty() ? 10000 : actionsText.toInt();
     qInfo("seed %u, %d actions (HUEBIX_SOAK_SEED=%u replays this walk)", seed, actions, seed);
@@ -647,8 +664,13 @@ void TestSoak::randomWalkKeepsTheWindowConsistent()
         if (!problem.isEmpty()) {
             QStringList steps(recent.begin(), recent.end());
             QFAIL(qPrintable(QStringLiteral("seed %1, after action %2: %3\nlast actions:\n  %4\n"
-                                            "replay with HUEBIX_SOAK_SEED=%1 HUEBIX_SOAK_ACTIONS=%2")
-                                 .arg(seed).arg(n).arg(problem, steps.join(QStringLiteral("\n  ")))));
+                                            "replay with: QT_QPA_PLATFORM=%7 HUEBIX_SOAK_SEED=%1 HUEBIX_SOAK_ACTIONS=%2 %5 %6")
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(problem, steps.join(QStringLiteral("\n  ")),
+                                      QCoreApplication::applicationFilePath(),
+                                      QString::fromLatin1(QTest::currentTestFunction()),
+                                      QGuiApplication::platformName())));
         }
     }
     qInfo("%d actions, no fault", actions);

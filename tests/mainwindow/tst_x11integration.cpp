@@ -1,6 +1,8 @@
-// The real program on a real (virtual) X server: its main window maps with its caption,
-// and another program pastes exactly the code the window shows.
+// The real program on a real (virtual) X server: its main window maps with its caption and
+// the window class the desktop entry names, and another program pastes exactly the code
+// the window shows.
 #include "fakeplatform.h"
+#include "scrollbarpart.h"
 #include "testenvironment.h"
 
 #include "mainwindow/frmmain.h"
@@ -15,7 +17,6 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,18 +60,7 @@ QString number(int value)
 // The centre of a scroll bar's thumb, in screen coordinates.
 QPoint thumbCentre(QScrollBar* bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    return bar->mapToGlobal(thumb.center());
+    return bar->mapToGlobal(scrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider));
 }
 
 } // namespace
@@ -112,9 +102,20 @@ void TestX11Integration::programStartsWithItsMainWindowMapped()
         xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                   QStringLiteral("--name"), QStringLiteral("^Huebix - New palette$")},
         20000);
+    // The desktop matches the window to its entry (StartupWMClass) by the instance name.
+    const QByteArray windowId = found.trimmed().split('\n').constFirst();
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    const QByteArray windowClass =
+        xprop.isEmpty() || windowId.isEmpty()
+            ? QByteArray()
+            : runAndRead(xprop, {QStringLiteral("-id"), QString::fromLatin1(windowId), QStringLiteral("WM_CLASS")},
+                         10000);
     program.kill();
     program.waitForFinished();
     QVERIFY2(!found.trimmed().isEmpty() && found != "<timed out>", found.constData());
+    if (xprop.isEmpty())
+        QSKIP("xprop is not installed: the window class is not checked");
+    QCOMPARE(windowClass.trimmed(), QByteArray("WM_CLASS(STRING) = \"huebix\", \"Huebix 2004\""));
 }
 
 void TestX11Integration::anotherProgramPastesTheShownCode()
@@ -126,15 +127,18 @@ void TestX11Integration::anotherProgramPastesTheShownCode()
     QtClipboardService clipboard;
     const PlatformServices services{fakes.messages, clipboard, fakes.events, fakes.display,
                                     fakes.files, fakes.shell, fakes.windows, fakes.help};
+    // Whatever the clipboard held before cannot pass for the window's code.
+    clipboard.putText(QStringLiteral("before"));
     FrmMain window(services);
     window.show();
     window.setScrollBars(255, 204, 0);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblClipboard"))->text(), QStringLiteral("#FFCC00"));
-    // The third 200 ms tick puts it on the clipboard: wait past it with the event loop running.
-    QTest::qWait(800);
-    const QByteArray pasted =
-        runAndRead(xclip, {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, 10000);
-    QCOMPARE(pasted, QByteArray("#FFCC00"));
+    // The third 200 ms tick puts it on the clipboard; the event loop runs while xclip asks.
+    const auto paste = [&xclip] {
+        return runAndRead(xclip, {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
+                          10000);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(paste(), QByteArray("#FFCC00"), 10000);
     fakes.messages.answers.enqueue(MessageAnswer::No);
     window.close();
 }

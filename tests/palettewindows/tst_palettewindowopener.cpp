@@ -98,6 +98,24 @@ private slots:
         QCOMPARE(livePaletteWindows(), 2);
     }
 
+    // A minimised window opened again comes back as it was: the same window, restored.
+    void minimisedWindowComesBackRestored_data() { addWindowRows(); }
+    void minimisedWindowComesBackRestored()
+    {
+        QFETCH(Window, window);
+        AppliedColours applied;
+        PaletteWindowOpener opener(applied.callback());
+        QWidget* form = open(opener, window);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+
+        QCOMPARE(open(opener, window), form);
+        QTRY_VERIFY(!form->isMinimized());
+        QVERIFY(form->isVisible());
+        QCOMPARE(livePaletteWindows(), 1);
+    }
+
     // The open JavaScript window keeps the order the user switched to; the sort index
     // only counts when the window loads.
     void openJavaScriptWindowIsNotReloaded()

@@ -18,6 +18,9 @@ private slots:
         QTest::newRow("folder") << QStringLiteral("@/Palettes") << true;
         QTest::newRow("one-trailing-separator") << QStringLiteral("@/Palettes/") << true;
         QTest::newRow("two-trailing-separators") << QStringLiteral("@/Palettes//") << false;
+        // Where the file system ignores letter case this path opens the folder, and only the
+        // comparison with the spelling in the listing turns it down; where letter case counts
+        // (Linux) the path does not exist, and the row holds whatever the comparison does.
         QTest::newRow("other-letter-case") << QStringLiteral("@/palettes") << false;
         QTest::newRow("hidden-folder") << QStringLiteral("@/.hidden") << true;
         QTest::newRow("missing") << QStringLiteral("@/Gone") << false;
