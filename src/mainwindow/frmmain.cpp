@@ -5,6 +5,7 @@
 #include "colour/codeformats.h"
 #include "colour/referencetables.h"
 #include "help/htmlhelp.h"
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/screenpick.h"
@@ -62,10 +63,7 @@ void FrmMain::connectControls()
         connect(bar, &QScrollBar::valueChanged, this, guarded([this](int) { scrollBarChanged(); }));
         // The end of a drag that changed the value counts as one more change; a press and
         // release of the thumb without a move changes nothing and writes nothing.
-        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] {
-            if (ClipboardTicks < 3)
-                ClipboardTicks = 0;
-        }));
+        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] { m_copier->endDrag(); }));
     }
     connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
         if (on)
@@ -100,17 +98,17 @@ void FrmMain::connectControls()
         connect(box, &NameBox::gotFocus, this, guarded([this, i](bool byTab) { txtName_GotFocus(i, byTab); }));
         connect(box, &NameBox::lostFocus, this, guarded([this, i] { txtName_LostFocus(i); }));
     }
-    connect(lstAutocopy, &QListWidget::currentRowChanged, this, guarded([this](int) { lstAutocopy_Click(); }));
-    // Ctrl+click or Ctrl+Space would deselect the format whose codes keep coming: in
-    // format mode the current format always shows selected.
-    connect(lstAutocopy, &QListWidget::itemSelectionChanged, this, [this] {
-        QListWidgetItem* current = lstAutocopy->currentItem();
-        if (!CopyJavaScriptNames && current && !current->isSelected())
-            current->setSelected(true);
+    m_copier->setDragTest([this] { return hsbRed->isSliderDown() || hsbGreen->isSliderDown() || hsbBlue->isSliderDown(); });
+    connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
+        NameFlaggingActive = false;
+        UpdateColourDisplay(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
+        NameFlaggingActive = true;
     });
-    connect(chkJSNamesOnly, &QCheckBox::toggled, this, guarded([this](bool) { chkJSNamesOnly_Click(); }));
+    connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
+        m_copier->showCode(m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)]);
+    });
+    connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { RefreshPropertyMarks(); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
-    connect(tmrClip, &QTimer::timeout, this, guarded([this] { tmrClip_Timer(); }));
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
 }
@@ -125,9 +123,9 @@ void FrmMain::Form_Load()
     ErrorMessageShown = false;
     SelectNameOnClick = true;
     InitColourTables();
-    LoadSettingsAndReport(m_settings, *SettingsStore, m_services.messages, this, CopyJavaScriptNames);
+    LoadSettingsAndReport(m_settings, *SettingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
 
-    lstAutocopy->addItems(FormatListTexts());
+    m_copier->fillFormatList();
 
     ResetColourMarks();
     LockWindowRedraw();
@@ -147,8 +145,7 @@ void FrmMain::Form_Load()
     picSample[0]->setEnabled(true);
     ScrollEventsActive = true;
     NameFlaggingActive = true;
-    ClipboardTicks = 0;
-    tmrClip->start();
+    m_copier->start();
     hsbRed->setFocus(Qt::OtherFocusReason);
 }
 
@@ -209,17 +206,30 @@ void FrmMain::onFocusWindowChanged(QWindow* window)
         Form_Activate();
 }
 
+bool FrmMain::copyJavaScriptNames() const
+{
+    return m_copier->copiesJavaScriptNames();
+}
+
+int FrmMain::clipboardTicks() const
+{
+    return m_copier->ticks();
+}
+
+void FrmMain::tmrClip_Timer()
+{
+    m_copier->tick();
+}
+
 void FrmMain::Form_Activate()
 {
-    if (!CopyJavaScriptNames)
-        lstAutocopy->setCurrentRow(m_settings.CurrentFormatIndex);
-    CopyColourCode(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
+    m_copier->restoreFormat();
+    m_copier->showCode(scrollBarColour());
 }
 
 void FrmMain::Form_Deactivate()
 {
-    if (!CopyJavaScriptNames)
-        m_settings.CurrentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
+    m_copier->rememberFormat();
 }
 
 void FrmMain::tbrTools_ButtonClick(int index)
@@ -289,7 +299,7 @@ void FrmMain::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    tmrClip->stop();
+    m_copier->stop();
     if (HelpViewer)
         HelpViewer->HelpClose();
     HelpViewer.reset();
@@ -309,7 +319,7 @@ void FrmMain::HandleUnexpectedError()
                                  QStringLiteral("Huebix"), MessageIcon::Critical, MessageButtons::Ok);
     }
     ErrorMessageShown = true;
-    tmrClip->stop();
+    m_copier->stop();
     const auto windows = m_services.windows.loadedWindows();
     for (QWidget* w : windows) {
         if (w != this)

@@ -27,6 +27,7 @@ class QWindow;
 
 namespace huebix {
 
+class ClipboardCopier;
 class ColourBar;
 class ColourSample;
 class HTMLHelp;
@@ -88,10 +89,7 @@ public:
     void cmdSetColor_Click();
     void optColor_Click(int index);
     void lblColorBar_Click(int index);
-    void CopyColourCode(int red, int green, int blue);
     void RefreshPropertyMarks();
-    void tmrClip_Timer();
-    void chkJSNamesOnly_Click();
     void chkColorPick_Click();
     // Sets hsbRed, hsbGreen and hsbBlue in that order: the one way the selected colour changes.
     void setScrollBars(int red, int green, int blue);
@@ -100,8 +98,10 @@ public:
     // --- State, for the windows and dialogs the main window opens ------------------
     const PaletteState& paletteState() const { return m_palette; }
     const Settings& settings() const { return m_settings; }
-    bool copyJavaScriptNames() const { return CopyJavaScriptNames; }
-    int clipboardTicks() const { return ClipboardTicks; }
+    bool copyJavaScriptNames() const;
+    int clipboardTicks() const;
+    // One tick of the clipboard timer, for tests that step it by hand.
+    void tmrClip_Timer();
     const std::array<Rgb, 256>& colourBar() const { return ColourBar_; }
     Rgb pickColour() const { return Rgb{PickRed, PickGreen, PickBlue}; }
 
@@ -126,7 +126,6 @@ private:
     void CheckColourDepth();
     void LockWindowRedraw();
     void UnlockWindowRedraw();
-    void PutClipboardText();
     void onFocusWindowChanged(QWindow* window);
     // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
     void runModal(QDialog& dialog);
@@ -139,7 +138,6 @@ private:
     void valueBox_KeyDownEnter(ValueBox* box);
     // Reads the three value boxes with parse (-1 for bad text) and applies them, or reports the first bad one.
     void checkValueBoxes(int (*parse)(const QString& text), const QString& message);
-    void lstAutocopy_Click();
     void txtName_Change(int index);
     void txtName_Click(int index);
     void txtName_DblClick(int index);
@@ -177,8 +175,6 @@ private:
     bool NameFlaggingActive = false;
     bool SelectNameOnClick = false;
     bool FindWritingNames = false;
-    bool CopyJavaScriptNames = false;
-    qint32 ClipboardTicks = 0;
     std::array<Rgb, 256> ColourBar_{};
     int PickRed = 0;
     int PickGreen = 0;
@@ -218,14 +214,10 @@ private:
     std::array<ColourSample*, MarkCount> picSample{};
     std::array<QLabel*, MarkCount> lblColorProp{};
     ColourBar* lblColorBar = nullptr;
-    QListWidget* lstAutocopy = nullptr;
-    QLabel* lblClipboardInfo = nullptr;
-    QLabel* lblClipboard = nullptr;
     QPushButton* cmdWebsafe = nullptr;
     QPushButton* cmdFailsafe = nullptr;
     QPushButton* cmdJavaScript = nullptr;
     QCheckBox* chkColorPick = nullptr;
-    QCheckBox* chkJSNamesOnly = nullptr;
     QScrollBar* hsbRed = nullptr;
     QScrollBar* hsbGreen = nullptr;
     QScrollBar* hsbBlue = nullptr;
@@ -237,7 +229,7 @@ private:
     ValueBox* txtSetGreen = nullptr;
     ValueBox* txtSetBlue = nullptr;
     QPushButton* cmdSetColor = nullptr;
-    QTimer* tmrClip = nullptr;
+    ClipboardCopier* m_copier = nullptr;
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;

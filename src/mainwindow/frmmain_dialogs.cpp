@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTimer>
 #include "help/htmlhelp.h"
+#include "mainwindow/clipboardcopier.h"
 #include "palettewindows/palettewindowopener.h"
 #include "settings/frmcustomformat.h"
 #include "settings/frmoptions.h"
@@ -43,13 +44,13 @@ void FrmMain::runModal(QDialog& dialog)
 
 void FrmMain::mnuToolsCustomFormat_Click()
 {
-    FrmCustomFormat dialog(m_settings, *SettingsStore, m_services, *HelpViewer, CopyJavaScriptNames, this);
+    FrmCustomFormat dialog(m_settings, *SettingsStore, m_services, *HelpViewer, m_copier->copiesJavaScriptNames(), this);
     runModal(dialog);
 }
 
 void FrmMain::mnuToolsOptions_Click()
 {
-    FrmOptions dialog(m_settings, *SettingsStore, m_services, CopyJavaScriptNames, this);
+    FrmOptions dialog(m_settings, *SettingsStore, m_services, m_copier->copiesJavaScriptNames(), this);
     runModal(dialog);
 }
 

@@ -2,11 +2,15 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/channeltext.h"
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
+#include "colour/referencetables.h"
+
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,7 +47,7 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
     }
     lblColorBar->setCells(ColourBar_);
 
-    CopyColourCode(red, green, blue);
+    m_copier->showCode(Rgb{red, green, blue});
 
     const int mark = m_palette.SelectedMark;
     const QString name = txtName[s]->text();
@@ -54,6 +58,14 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
             if (txtName[static_cast<size_t>(k)]->text() == NotJavaScriptColour)
                 txtName[static_cast<size_t>(k)]->setText(TypeAColourName);
         }
+    }
+}
+
+void FrmMain::RefreshPropertyMarks()
+{
+    for (int i = 0; i < MarkCount; ++i) {
+        const auto m = static_cast<size_t>(i);
+        lblColorProp[m]->setText(ColourPropertyMarks(picSample[m]->backColor()));
     }
 }
 

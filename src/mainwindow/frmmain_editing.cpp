@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/channeltext.h"
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/valuebox.h"
 
 #include <QPushButton>
@@ -24,7 +25,7 @@ Rgb FrmMain::scrollBarColour() const
 
 void FrmMain::scrollBarChanged()
 {
-    ClipboardTicks = 0;
+    m_copier->restartCount();
     if (ScrollEventsActive)
         UpdateColourDisplay(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
 }

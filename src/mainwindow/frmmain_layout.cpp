@@ -2,7 +2,9 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/codeformats.h"
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/mainlayout.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/textfit.h"
 #include "mainwindow/unexpectederror.h"
@@ -26,30 +28,13 @@
 
 namespace huebix {
 
+using namespace mainlayout;
+
 namespace {
 
 // The window's light grey and the sample container's grey.
 const QColor WindowGrey(0xF5, 0xF5, 0xF5);
 const QColor ContainerGrey(0xC0, 0xC0, 0xC0);
-
-// Fixed layout, in pixels of the central area.
-constexpr int Margin = 8;
-constexpr int ColumnWidth = 128;                // six mark columns over the 768-pixel bar
-constexpr int NameTop = 8;
-constexpr int OptionTop = 36;
-constexpr int ContainerTop = 60;
-constexpr int ContainerHeight = 72;
-constexpr int PropertyTop = 136;
-constexpr int BarTop = 158;
-constexpr int LowerTop = 188;
-constexpr int CentralWidth = Margin * 2 + 256 * 3;
-constexpr int CentralHeight = 452;
-
-void setArrayName(QWidget* widget, const char* name, int index)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("index", index);
-}
 
 // The fixed background comes with dark text, light buttons and boxes: the window reads the
 // same in a dark desktop theme as in a light one.
@@ -253,33 +238,10 @@ void FrmMain::buildControls()
     lblColorBar->setAccessibleName(QStringLiteral("Colour bar: shades of the selected colour"));
 
     // Left column: the format list and what is on the clipboard.
-    lstAutocopy = new QListWidget(central);
-    lstAutocopy->setObjectName(QStringLiteral("lstAutocopy"));
-    lstAutocopy->setGeometry(Margin, LowerTop, 250, 212);
-    lstAutocopy->setToolTip(QStringLiteral("Select the format you want to copy to the clipboard"));
-    lstAutocopy->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstAutocopy->setAccessibleName(QStringLiteral("Code format"));
-
-    lblClipboardInfo = new QLabel(QStringLiteral("On the clipboard"), central);
-    lblClipboardInfo->setObjectName(QStringLiteral("lblClipboardInfo"));
-    lblClipboardInfo->setGeometry(Margin, LowerTop + 218, 250, 18);
-
-    lblClipboard = new QLabel(central);
-    lblClipboard->setObjectName(QStringLiteral("lblClipboard"));
-    lblClipboard->setGeometry(Margin, LowerTop + 238, 250, 22);
-    lblClipboard->setTextFormat(Qt::PlainText);
-    lblClipboard->setFrameShape(QFrame::Box);
-    lblClipboard->setToolTip(QStringLiteral("This is what you get if you paste right now in another application"));
-    lblClipboard->setAccessibleName(QStringLiteral("On the clipboard"));
-    fillBackground(lblClipboard, Qt::white);
-    // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
-    QStringList codes;
-    for (int format = 0; format < FormatListTexts().size() - 1; ++format)
-        codes << FormatCodeText(format, 255, 204, 0, QString()) << FormatCodeText(format, 88, 88, 88, QString());
-    lblClipboard->setProperty(FitTextsProperty, codes);
+    m_copier = new ClipboardCopier(m_settings, m_services.clipboard, central);
 
     // Middle column: the reference palettes and the two modes.
-    const int middle = Margin + 266;
+    const int middle = MiddleLeft;
     cmdWebsafe = new QPushButton(QStringLiteral("Websafe Palette"), central);
     cmdWebsafe->setObjectName(QStringLiteral("cmdWebsafe"));
     cmdWebsafe->setToolTip(QStringLiteral("Click here to open the Websafe Palette"));
@@ -297,14 +259,11 @@ void FrmMain::buildControls()
     chkColorPick->setObjectName(QStringLiteral("chkColorPick"));
     chkColorPick->setToolTip(QStringLiteral("Uncheck this check box to open palettes"));
     chkColorPick->setGeometry(middle, LowerTop + 110, 200, 22);
-    chkJSNamesOnly = new QCheckBox(QStringLiteral("Copy JavaScript Names"), central);
-    chkJSNamesOnly->setObjectName(QStringLiteral("chkJSNamesOnly"));
-    chkJSNamesOnly->setToolTip(QStringLiteral("Check this check box if you want to copy the JavaScript name instead of the RGB colour code"));
-    chkJSNamesOnly->setGeometry(middle, LowerTop + 136, 200, 22);
+    m_copier->buildModeCheck(central);
 
     // Right column: the scroll bars (or the pick preview in their place) and the value frame.
-    const int right = middle + 216;
-    const int rightWidth = CentralWidth - Margin - right;
+    const int right = RightLeft;
+    const int rightWidth = RightWidth;
     const auto makeBar = [&](const char* name, const QString& accessible, int top) {
         auto* bar = new QScrollBar(Qt::Horizontal, central);
         bar->setObjectName(QString::fromLatin1(name));
@@ -359,10 +318,6 @@ void FrmMain::buildControls()
     cmdSetColor->setGeometry(rightWidth - 60, 26, 50, 26);
     cmdSetColor->setEnabled(false);
 
-    tmrClip = new QTimer(this);
-    tmrClip->setObjectName(QStringLiteral("tmrClip"));
-    tmrClip->setInterval(200);
-    tmrClip->setTimerType(Qt::CoarseTimer);
 }
 
 void FrmMain::fitLayoutToFont()

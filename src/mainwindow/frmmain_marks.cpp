@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/channeltext.h"
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/valuebox.h"
 
@@ -56,7 +57,7 @@ void FrmMain::FillColourMarks(const QString& caption)
     picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
     ScrollEventsActive = true;
     NameFlaggingActive = true;
-    ClipboardTicks = 0;
+    m_copier->restartCount();
     hsbRed->setFocus(Qt::OtherFocusReason);
 }
 
