@@ -28,6 +28,7 @@ class QWindow;
 namespace huebix {
 
 class ColourBar;
+class ColourDetailsOpener;
 class ColourSample;
 class HTMLHelp;
 class NameBox;
@@ -63,6 +64,7 @@ public:
     void mnuEditFind_Click();
     void mnuToolsCustomFormat_Click();
     void mnuToolsOptions_Click();
+    void mnuToolsColourDetails_Click();
     void mnuHelpHelp_Click();
     void mnuHomePage_Click();
     void mnuHelpColorProperties_Click();
@@ -201,6 +203,7 @@ private:
     QAction* mnuEditFind = nullptr;
     QAction* mnuToolsCustomFormat = nullptr;
     QAction* mnuToolsOptions = nullptr;
+    QAction* mnuToolsColourDetails = nullptr;
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuHomePage = nullptr;
     QAction* mnuHelpColorProperties = nullptr;
@@ -241,6 +244,7 @@ private:
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
+    std::unique_ptr<ColourDetailsOpener> m_colourDetails;
 };
 
 } // namespace huebix
