@@ -9,9 +9,34 @@
 #include <array>
 #include <cmath>
 
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+#define HUEBIX_CLEAR_UPPER_VECTOR_STATE 1
+#endif
+
 namespace huebix {
 
 namespace {
+
+#ifdef HUEBIX_CLEAR_UPPER_VECTOR_STATE
+__attribute__((target("avx"))) void zeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+#endif
+
+// Code run earlier in the process (found after the reference tables were built) can leave
+// the upper halves of the AVX registers in use. From then on every switch between the
+// plain SSE code of Little CMS and the AVX code of the maths library pays for them: a
+// difference took 2 us instead of 0.2 us. Clearing them before a search removes that.
+void clearUpperVectorState()
+{
+#ifdef HUEBIX_CLEAR_UPPER_VECTOR_STATE
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpperHalves();
+#endif
+}
 
 struct Entry {
     Lab lab;
@@ -65,6 +90,7 @@ NearestName FindNearestJavaScriptName(const Rgb& colour)
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
+    clearUpperVectorState();
     const Lab lab = SrgbToLabD65(colour);
     const auto& entries = space.byLightness;
     // Walk outwards from the colour's lightness and stop on each side once the lightness
@@ -98,6 +124,7 @@ NearestName FindNearestJavaScriptNameByScan(const Rgb& colour)
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
+    clearUpperVectorState();
     const Lab lab = SrgbToLabD65(colour);
     NearestName best;
     for (int i = 0; i < int(space.byPosition.size()); ++i) {
