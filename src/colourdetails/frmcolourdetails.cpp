@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace huebix {
 
 namespace {
@@ -70,6 +72,13 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     setWindowTitle(QStringLiteral("Colour Details"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // Wide enough for the longest texts a row can show.
+    int fieldWidth = 0;
+    for (const char* longest : {"oklch(100.0% 0.0000 360.0)", "lab(100.0 -100.00 -100.00)",
+                                "lightgoldenrodyellow, \u0394E 10.0", "21.00:1, AA large text"})
+        fieldWidth = std::max(fieldWidth, fontMetrics().horizontalAdvance(QString::fromUtf8(longest)));
+    fieldWidth += 16;
+
     auto* layout = new QVBoxLayout(this);
     auto* rows = new QGridLayout;
     layout->addLayout(rows);
@@ -82,7 +91,7 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         field->setObjectName(QStringLiteral("txt") + name);
         field->setReadOnly(true);
         field->setAccessibleName(captions()[r]);
-        field->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("oklch(100.0% 0.0000 360.0)")) + 16);
+        field->setMinimumWidth(fieldWidth);
         caption->setBuddy(field);
         auto* copy = new QPushButton(QStringLiteral("Copy"), this);
         copy->setObjectName(QStringLiteral("cmdCopy") + name);
