@@ -43,6 +43,7 @@ const std::map<std::string, double>& budgets()
     static const std::map<std::string, double> table = {
         {"DisplayRefresh", 1.0},   // one colour step with its repaint
         {"ScrollBarDrag256", 256.0}, // the same step 256 times: never behind the pointer
+        {"NearestJavaScriptName", 1.0}, // the nearest-name search of one colour, over all of them
     };
     return table;
 }

@@ -10,7 +10,7 @@ HUEBIX_BUILD="${HUEBIX_BUILD:-$HUEBIX_ROOT/build}"
 HUEBIX_PACKAGES=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-    libchm-dev fp-utils
+    libchm-dev fp-utils liblcms2-dev
     xvfb xauth xclip x11-xserver-utils dbus-daemon
     clang libclang-rt-14-dev
     librsvg2-bin desktop-file-utils appstream xdotool x11-utils imagemagick dpkg-dev

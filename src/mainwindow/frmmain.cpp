@@ -4,6 +4,7 @@
 #include "colour/channeltext.h"
 #include "colour/codeformats.h"
 #include "colour/referencetables.h"
+#include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
@@ -35,6 +36,10 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
 {
+    // First: every colour or name change from here on refreshes it when it is open.
+    m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
+        return ColourDetailsInput{m_palette.SelectedMark, m_palette.MarkColours, shownNames()};
+    });
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Huebix"));

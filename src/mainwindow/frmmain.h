@@ -29,6 +29,7 @@ namespace huebix {
 
 class ClipboardCopier;
 class ColourBar;
+class ColourDetailsOpener;
 class ColourSample;
 class HTMLHelp;
 class NameBox;
@@ -64,6 +65,7 @@ public:
     void mnuEditFind_Click();
     void mnuToolsCustomFormat_Click();
     void mnuToolsOptions_Click();
+    void mnuToolsColourDetails_Click();
     void mnuHelpHelp_Click();
     void mnuHomePage_Click();
     void mnuHelpColorProperties_Click();
@@ -197,6 +199,7 @@ private:
     QAction* mnuEditFind = nullptr;
     QAction* mnuToolsCustomFormat = nullptr;
     QAction* mnuToolsOptions = nullptr;
+    QAction* mnuToolsColourDetails = nullptr;
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuHomePage = nullptr;
     QAction* mnuHelpColorProperties = nullptr;
@@ -233,6 +236,7 @@ private:
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
+    std::unique_ptr<ColourDetailsOpener> m_colourDetails;
 };
 
 } // namespace huebix

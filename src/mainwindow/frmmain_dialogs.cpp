@@ -5,6 +5,7 @@
 #include "help/frmabout.h"
 #include <QDialog>
 #include <QTimer>
+#include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
 #include "mainwindow/clipboardcopier.h"
 #include "palettewindows/palettewindowopener.h"
@@ -73,6 +74,11 @@ void FrmMain::cmdFailsafe_Click()
 void FrmMain::cmdJavaScript_Click()
 {
     m_paletteWindows->openJavaScript(m_settings.SortIndex);
+}
+
+void FrmMain::mnuToolsColourDetails_Click()
+{
+    m_colourDetails->open();
 }
 
 } // namespace huebix

@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/channeltext.h"
+#include "colourdetails/colourdetailsopener.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
@@ -59,6 +60,8 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
                 txtName[static_cast<size_t>(k)]->setText(TypeAColourName);
         }
     }
+    // The Colour Details window follows in the same event.
+    m_colourDetails->refresh();
 }
 
 void FrmMain::RefreshPropertyMarks()
@@ -122,6 +125,7 @@ void FrmMain::txtName_Change(int index)
     const bool typing = box->window()->focusWidget() == box;
     if (!typing)
         box->setCursorPosition(0);
+    m_colourDetails->refresh();
     if (FindWritingNames)
         return;
     if (box->text() == NotJavaScriptColour) {

@@ -91,6 +91,8 @@ void FrmMain::buildMenus()
     mnuToolsOptions = makeAction(this, "mnuToolsOptions", QStringLiteral("&Options..."), QKeySequence(QStringLiteral("F9")));
     tools->addAction(mnuToolsCustomFormat);
     tools->addAction(mnuToolsOptions);
+    mnuToolsColourDetails = makeAction(this, "mnuToolsColourDetails", QStringLiteral("Colour &Details..."), QKeySequence(QStringLiteral("F6")));
+    tools->addAction(mnuToolsColourDetails);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -119,6 +121,7 @@ void FrmMain::buildMenus()
     route(mnuEditFind, &FrmMain::mnuEditFind_Click);
     route(mnuToolsCustomFormat, &FrmMain::mnuToolsCustomFormat_Click);
     route(mnuToolsOptions, &FrmMain::mnuToolsOptions_Click);
+    route(mnuToolsColourDetails, &FrmMain::mnuToolsColourDetails_Click);
     route(mnuHelpHelp, &FrmMain::mnuHelpHelp_Click);
     route(mnuHomePage, &FrmMain::mnuHomePage_Click);
     route(mnuHelpColorProperties, &FrmMain::mnuHelpColorProperties_Click);

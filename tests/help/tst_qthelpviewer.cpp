@@ -206,8 +206,9 @@ void TestQtHelpViewer::everyLinkOfEveryPageLeadsToAPage()
         }
     }
     QVERIFY(seen.contains(QStringLiteral("huebix1.htm")));
+    QVERIFY(seen.contains(QStringLiteral("colourdetails.htm")));
     QVERIFY(seen.contains(QStringLiteral("huebix10.htm")));
-    QCOMPARE(seen.size(), 13);
+    QCOMPARE(seen.size(), 14);
 }
 
 void TestQtHelpViewer::loadsPicturesAndStylesheetFromTheFile()

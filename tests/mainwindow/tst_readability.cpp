@@ -16,6 +16,7 @@
 #include "settings/frmoptions.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -361,6 +362,16 @@ private slots:
                 QVERIFY2(own || neighbour || before,
                          qPrintable(QStringLiteral("colour bar pixel %1 is %2, a blend").arg(x).arg(seen.name())));
             }
+
+            // The longest name the nearest-name row can show.
+            main.setScrollBars(250, 250, 209);
+            main.findChild<QAction*>(QStringLiteral("mnuToolsColourDetails"))->trigger();
+            auto* details = main.findChild<QWidget*>(QStringLiteral("frmColourDetails"));
+            QVERIFY(details);
+            look(details, QStringLiteral("colourdetails"));
+            if (QTest::currentTestFailed())
+                return;
+            details->close();
 
             Settings settings;
             RecordingStore store;

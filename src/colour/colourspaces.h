@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "colour/rgb.h"
+
+namespace huebix {
+
+// Hue in degrees 0..360 (0 for greys), the other two in percent 0..100. Each is one
+// division of whole numbers, so a value exactly halfway between two whole numbers stays so.
+struct Hsl {
+    double hue = 0;
+    double saturation = 0;
+    double lightness = 0;
+};
+
+struct Hsv {
+    double hue = 0;
+    double saturation = 0;
+    double value = 0;
+};
+
+// CIE L*a*b*: L 0..100, a and b unbounded around 0.
+struct Lab {
+    double L = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// OKLCH: L 0..1, chroma 0 and up, hue in degrees 0..360.
+struct OkLch {
+    double L = 0;
+    double chroma = 0;
+    double hue = 0;
+};
+
+// The sRGB transfer curve undone: a channel 0..255 as linear light 0..1.
+double LinearChannel(int channel);
+
+Hsl SrgbToHsl(const Rgb& colour);
+Hsv SrgbToHsv(const Rgb& colour);
+
+// CIE Lab relative to D50, the way CSS defines lab() for an sRGB colour: linear light,
+// XYZ D65, Bradford adaptation to D50, then Lab against the D50 white.
+Lab SrgbToLabD50(const Rgb& colour);
+
+// CIE Lab relative to D65 with no chromatic adaptation (the sRGB white is L 100, a = b = 0).
+Lab SrgbToLabD65(const Rgb& colour);
+
+OkLch SrgbToOkLch(const Rgb& colour);
+
+// WCAG 2.x relative luminance, 0 for black to 1 for white.
+double RelativeLuminance(const Rgb& colour);
+
+// WCAG 2.x contrast ratio of two colours, 1 to 21, the same in either order.
+double ContrastRatio(const Rgb& first, const Rgb& second);
+
+// CIEDE2000 colour difference with kL = kC = kH = 1.
+double DeltaE2000(const Lab& first, const Lab& second);
+
+} // namespace huebix
