@@ -9,6 +9,7 @@
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/editingpanel.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -64,36 +66,17 @@ FrmMain::~FrmMain()
 
 void FrmMain::connectControls()
 {
-    for (QScrollBar* bar : {hsbRed, hsbGreen, hsbBlue}) {
-        connect(bar, &QScrollBar::valueChanged, this, guarded([this](int) { scrollBarChanged(); }));
-        // The end of a drag that changed the value counts as one more change; a press and
-        // release of the thumb without a move changes nothing and writes nothing.
-        connect(bar, &QScrollBar::sliderReleased, this, guarded([this] { m_copier->endDrag(); }));
-    }
+    connect(m_editing, &EditingPanel::barMoved, m_copier, &ClipboardCopier::restartCount);
+    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { UpdateColourDisplay(c.red, c.green, c.blue); });
+    connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
+    connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
     connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
         if (on)
             optColor_Click(id);
     }));
-    connect(optSetDec, &QRadioButton::toggled, this, guarded([this](bool on) {
-        if (on)
-            optSetDec_Click();
-    }));
-    connect(optSetHex, &QRadioButton::toggled, this, guarded([this](bool on) {
-        if (on)
-            optSetHex_Click();
-    }));
-    for (ValueBox* box : {txtSetRed, txtSetGreen, txtSetBlue}) {
-        connect(box, &QLineEdit::textChanged, this, guarded([this](const QString&) { valueBox_Change(); }));
-        connect(box, &ValueBox::enterPressed, this, guarded([this, box] { valueBox_KeyDownEnter(box); }));
-        connect(box, &ValueBox::gotFocus, this, guarded([box](bool byTab) {
-            if (byTab)
-                box->setSelection(0, static_cast<int>(box->text().size()));
-        }));
-    }
     connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdWebsafe_Click(); }));
     connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdFailsafe_Click(); }));
     connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { cmdJavaScript_Click(); }));
-    connect(cmdSetColor, &QPushButton::clicked, this, guarded([this](bool) { cmdSetColor_Click(); }));
     connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { lblColorBar_Click(i); }));
     for (int i = 0; i < MarkCount; ++i) {
         NameBox* box = txtName[static_cast<size_t>(i)];
@@ -103,11 +86,11 @@ void FrmMain::connectControls()
         connect(box, &NameBox::gotFocus, this, guarded([this, i](bool byTab) { txtName_GotFocus(i, byTab); }));
         connect(box, &NameBox::lostFocus, this, guarded([this, i] { txtName_LostFocus(i); }));
     }
-    m_copier->setDragTest([this] { return hsbRed->isSliderDown() || hsbGreen->isSliderDown() || hsbBlue->isSliderDown(); });
+    m_copier->setDragTest([this] { return m_editing->isDragging(); });
     connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
-        NameFlaggingActive = false;
-        UpdateColourDisplay(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
-        NameFlaggingActive = true;
+        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+        const Rgb c = scrollBarColour();
+        UpdateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
         m_copier->showCode(m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)]);
@@ -134,24 +117,24 @@ void FrmMain::Form_Load()
 
     ResetColourMarks();
     LockWindowRedraw();
-    ScrollEventsActive = false;
-    NameFlaggingActive = false;
+    {
+        const auto colourChanges = m_editing->suspendColourChanges();
+        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
 
-    // The start-up fill: the marks as FillColourMarks shows them, the rest in start-up order.
-    showLoadedMarks(QStringLiteral("Huebix - New palette"));
+        // The start-up fill: the marks as FillColourMarks shows them, the rest in start-up order.
+        showLoadedMarks(QStringLiteral("Huebix - New palette"));
 
-    mnuEditPasteColor->setEnabled(false);
-    m_toolbarButtons[7]->setEnabled(false);
-    m_toolbarButtons[7]->setToolTip(QStringLiteral("Use the Copy button to enable"));
-    optSetDec->setChecked(true);
-    UnlockWindowRedraw();
+        mnuEditPasteColor->setEnabled(false);
+        m_toolbarButtons[7]->setEnabled(false);
+        m_toolbarButtons[7]->setToolTip(QStringLiteral("Use the Copy button to enable"));
+        m_editing->chooseDecimal();
+        UnlockWindowRedraw();
 
-    picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
-    picSample[0]->setEnabled(true);
-    ScrollEventsActive = true;
-    NameFlaggingActive = true;
+        picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
+        picSample[0]->setEnabled(true);
+    }
     m_copier->start();
-    hsbRed->setFocus(Qt::OtherFocusReason);
+    m_editing->focusRed();
 }
 
 void FrmMain::CheckColourDepth()

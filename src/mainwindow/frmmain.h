@@ -31,6 +31,7 @@ class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
 class ColourSample;
+class EditingPanel;
 class HTMLHelp;
 class NameBox;
 class PaletteWindowOpener;
@@ -86,9 +87,6 @@ public:
 
     // --- Editing and display -----------------------------------------------------
     void UpdateColourDisplay(int red, int green, int blue);
-    void ValidateDecimalValues();
-    void ValidateHexValues();
-    void cmdSetColor_Click();
     void optColor_Click(int index);
     void lblColorBar_Click(int index);
     void RefreshPropertyMarks();
@@ -133,13 +131,7 @@ private:
     void runModal(QDialog& dialog);
 
     // Handlers of the controls.
-    void scrollBarChanged();
-    void optSetDec_Click();
-    void optSetHex_Click();
-    void valueBox_Change();
-    void valueBox_KeyDownEnter(ValueBox* box);
-    // Reads the three value boxes with parse (-1 for bad text) and applies them, or reports the first bad one.
-    void checkValueBoxes(int (*parse)(const QString& text), const QString& message);
+    void radixChanged();
     void txtName_Change(int index);
     void txtName_Click(int index);
     void txtName_DblClick(int index);
@@ -172,9 +164,7 @@ private:
     bool ErrorHandlingArmed = false;
     bool ClosingAfterError = false;
     bool ErrorMessageShown = false;
-    bool ScrollEventsActive = false;
-    bool ValueBoxEventsActive = false;
-    bool NameFlaggingActive = false;
+    bool NameFlaggingActive = true; // off while a change of mark or format is no edit of the mark's colour
     bool SelectNameOnClick = false;
     bool FindWritingNames = false;
     std::array<Rgb, 256> ColourBar_{};
@@ -221,18 +211,9 @@ private:
     QPushButton* cmdFailsafe = nullptr;
     QPushButton* cmdJavaScript = nullptr;
     QCheckBox* chkColorPick = nullptr;
-    QScrollBar* hsbRed = nullptr;
-    QScrollBar* hsbGreen = nullptr;
-    QScrollBar* hsbBlue = nullptr;
     QLabel* picPick = nullptr;
-    QFrame* frmSet = nullptr;
-    QRadioButton* optSetDec = nullptr;
-    QRadioButton* optSetHex = nullptr;
-    ValueBox* txtSetRed = nullptr;
-    ValueBox* txtSetGreen = nullptr;
-    ValueBox* txtSetBlue = nullptr;
-    QPushButton* cmdSetColor = nullptr;
     ClipboardCopier* m_copier = nullptr;
+    EditingPanel* m_editing = nullptr;
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;

@@ -6,15 +6,14 @@
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/editingpanel.h"
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
 #include "colour/referencetables.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 
 namespace huebix {
 
@@ -31,13 +30,7 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
     picSample[s]->setBackColor(ColourLong(red, green, blue));
     m_palette.MarkColours[s] = Rgb{red, green, blue};
 
-    ValueBoxEventsActive = false;
-    const bool hex = !optSetDec->isChecked();
-    txtSetRed->setText(ChannelText(red, hex));
-    txtSetGreen->setText(ChannelText(green, hex));
-    txtSetBlue->setText(ChannelText(blue, hex));
-    ValueBoxEventsActive = true;
-    cmdSetColor->setEnabled(false);
+    m_editing->showValues(Rgb{red, green, blue});
 
     // The bar runs from the darkest colour of this shade through the colour itself to white.
     const int m = std::min({red, green, blue});
@@ -81,20 +74,21 @@ void FrmMain::lblColorBar_Click(int index)
 
 void FrmMain::optColor_Click(int index)
 {
-    NameFlaggingActive = false;
-    ScrollEventsActive = false;
-    m_palette.SelectedMark = static_cast<qint16>(index);
-    const Rgb c = m_palette.MarkColours[static_cast<size_t>(index)];
-    setScrollBars(c.red, c.green, c.blue);
-    for (int i = 0; i < MarkCount; ++i) {
-        ColourSample* sample = picSample[static_cast<size_t>(i)];
-        const bool selected = i == index;
-        sample->setToolTip(selected ? PickToolTip : QString());
-        sample->setEnabled(selected);
+    const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+    {
+        const auto colourChanges = m_editing->suspendColourChanges();
+        m_palette.SelectedMark = static_cast<qint16>(index);
+        const Rgb c = m_palette.MarkColours[static_cast<size_t>(index)];
+        setScrollBars(c.red, c.green, c.blue);
+        for (int i = 0; i < MarkCount; ++i) {
+            ColourSample* sample = picSample[static_cast<size_t>(i)];
+            const bool selected = i == index;
+            sample->setToolTip(selected ? PickToolTip : QString());
+            sample->setEnabled(selected);
+        }
     }
-    ScrollEventsActive = true;
-    UpdateColourDisplay(hsbRed->value(), hsbGreen->value(), hsbBlue->value());
-    NameFlaggingActive = true;
+    const Rgb shown = scrollBarColour();
+    UpdateColourDisplay(shown.red, shown.green, shown.blue);
 }
 
 void FrmMain::setNameBackground(int index, qint32 colour)

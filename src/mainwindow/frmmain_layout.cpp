@@ -4,6 +4,7 @@
 #include "colour/codeformats.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/textfit.h"
@@ -267,19 +268,7 @@ void FrmMain::buildControls()
     // Right column: the scroll bars (or the pick preview in their place) and the value frame.
     const int right = RightLeft;
     const int rightWidth = RightWidth;
-    const auto makeBar = [&](const char* name, const QString& accessible, int top) {
-        auto* bar = new QScrollBar(Qt::Horizontal, central);
-        bar->setObjectName(QString::fromLatin1(name));
-        bar->setRange(0, 255);
-        bar->setSingleStep(1);
-        bar->setPageStep(1);
-        bar->setGeometry(right, top, rightWidth, 18);
-        bar->setAccessibleName(accessible);
-        return bar;
-    };
-    hsbRed = makeBar("hsbRed", QStringLiteral("Red"), LowerTop);
-    hsbGreen = makeBar("hsbGreen", QStringLiteral("Green"), LowerTop + 24);
-    hsbBlue = makeBar("hsbBlue", QStringLiteral("Blue"), LowerTop + 48);
+    m_editing = new EditingPanel(m_services.messages, central);
 
     picPick = new QLabel(central);
     picPick->setObjectName(QStringLiteral("picPick"));
@@ -287,40 +276,6 @@ void FrmMain::buildControls()
     picPick->setAccessibleName(QStringLiteral("Colour under the pointer"));
     picPick->setAutoFillBackground(true);
     picPick->hide();
-
-    frmSet = new QFrame(central);
-    frmSet->setObjectName(QStringLiteral("frmSet"));
-    frmSet->setFrameShape(QFrame::StyledPanel);
-    frmSet->setGeometry(right, LowerTop + 78, rightWidth, 80);
-
-    optSetDec = new QRadioButton(QStringLiteral("Dec"), frmSet);
-    optSetDec->setObjectName(QStringLiteral("optSetDec"));
-    optSetDec->setToolTip(QStringLiteral("Click here for decimal colour values"));
-    optSetDec->setGeometry(10, 12, 60, 22);
-    optSetHex = new QRadioButton(QStringLiteral("Hex"), frmSet);
-    optSetHex->setObjectName(QStringLiteral("optSetHex"));
-    optSetHex->setToolTip(QStringLiteral("Click here for hexadecimal colour values"));
-    optSetHex->setGeometry(10, 44, 60, 22);
-
-    const auto makeBox = [&](const char* name, const QString& tip, const QString& accessible, int left) {
-        auto* box = new ValueBox(frmSet);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setToolTip(tip);
-        box->setAccessibleName(accessible);
-        box->setGeometry(left, 27, 44, 24);
-        box->setProperty(FitTextsProperty, QStringList{QStringLiteral("255"), QStringLiteral("FF")});
-        return box;
-    };
-    txtSetRed = makeBox("txtSetRed", QStringLiteral("Type the red value"), QStringLiteral("Red value"), 78);
-    txtSetGreen = makeBox("txtSetGreen", QStringLiteral("Type the green value"), QStringLiteral("Green value"), 128);
-    txtSetBlue = makeBox("txtSetBlue", QStringLiteral("Type the blue value"), QStringLiteral("Blue value"), 178);
-
-    cmdSetColor = new QPushButton(QStringLiteral("Set"), frmSet);
-    cmdSetColor->setObjectName(QStringLiteral("cmdSetColor"));
-    cmdSetColor->setToolTip(QStringLiteral("Click here to change the selected colour according to the values to the left"));
-    cmdSetColor->setGeometry(rightWidth - 60, 26, 50, 26);
-    cmdSetColor->setEnabled(false);
-
 }
 
 void FrmMain::fitLayoutToFont()

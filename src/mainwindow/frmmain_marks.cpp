@@ -4,11 +4,12 @@
 #include "colour/channeltext.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/editingpanel.h"
 #include "mainwindow/valuebox.h"
 
 #include <QAction>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 
 namespace huebix {
 
@@ -45,20 +46,20 @@ void FrmMain::showLoadedMarks(const QString& caption)
 
 void FrmMain::FillColourMarks(const QString& caption)
 {
-    ScrollEventsActive = false;
-    NameFlaggingActive = false;
-    showLoadedMarks(caption);
-    optSetDec->setChecked(true);
-    for (int i = 1; i < MarkCount; ++i) {
-        picSample[static_cast<size_t>(i)]->setEnabled(false);
-        picSample[static_cast<size_t>(i)]->setToolTip(QString());
+    {
+        const auto colourChanges = m_editing->suspendColourChanges();
+        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+        showLoadedMarks(caption);
+        m_editing->chooseDecimal();
+        for (int i = 1; i < MarkCount; ++i) {
+            picSample[static_cast<size_t>(i)]->setEnabled(false);
+            picSample[static_cast<size_t>(i)]->setToolTip(QString());
+        }
+        picSample[0]->setEnabled(true);
+        picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
     }
-    picSample[0]->setEnabled(true);
-    picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
-    ScrollEventsActive = true;
-    NameFlaggingActive = true;
     m_copier->restartCount();
-    hsbRed->setFocus(Qt::OtherFocusReason);
+    m_editing->focusRed();
 }
 
 void FrmMain::mnuEditCopyColor_Click()

@@ -1,6 +1,7 @@
 #include "mainwindow/screenpick.h"
 
 #include "mainwindow/coloursample.h"
+#include "mainwindow/editingpanel.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
@@ -44,8 +45,9 @@ ScreenPick::ScreenPick(FrmMain& window)
     , m_window(window)
     , m_moves([this](QPointF position) { readPixelsAt(position); })
     , m_preview(window.picPick)
-    , m_bars{window.hsbRed, window.hsbGreen, window.hsbBlue}
 {
+    const auto bars = window.m_editing->scrollBars();
+    m_bars = {bars[0], bars[1], bars[2]};
     QLabel* preview = m_window.picPick;
     m_magnifier = new PickMagnifier(preview);
     const int margin = (preview->height() - m_magnifier->height()) / 2;
