@@ -61,8 +61,6 @@ ScreenPick::ScreenPick(FrmMain& window)
                 guarded([this](QMouseEvent* event) { picSample_MouseUp(event); }));
         connect(sample, &ColourSample::keyPressed, this,
                 guarded([this](QKeyEvent* event) { picSample_KeyDown(event); }));
-        // The wheel reaches the sample that holds the mouse during a pick.
-        sample->installEventFilter(this);
     }
     // A window hidden in the middle of a pick (closing after an error) ends the pick.
     m_window.installEventFilter(this);
@@ -83,7 +81,8 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Hide && isPicking())
         endPick();
-    if (event->type() == QEvent::Wheel && isPicking() && watched == m_sample) {
+    // The wheel goes to whatever lies under the pointer, the mouse grab notwithstanding.
+    if (event->type() == QEvent::Wheel && isPicking() && watched->isWidgetType()) {
         runGuarded([&] { picSample_Wheel(static_cast<QWheelEvent*>(event)); });
         return true;
     }
@@ -177,6 +176,7 @@ void ScreenPick::beginPick(ColourSample* sample, QPoint position, bool onScreen)
     QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     m_overrideCursor = true;
     sample->grabMouse();
+    qApp->installEventFilter(this);
     // The arrow keys and Escape reach the sample wherever the keyboard focus was.
     sample->grabKeyboard();
     m_magnifier->clear();
@@ -190,6 +190,7 @@ void ScreenPick::beginPick(ColourSample* sample, QPoint position, bool onScreen)
 void ScreenPick::endPick()
 {
     m_moves.discard();
+    qApp->removeEventFilter(this);
     showPreview(false);
     if (m_overrideCursor) {
         QGuiApplication::restoreOverrideCursor();

@@ -578,10 +578,11 @@ void TestScreenPick::wheelAndKeysZoomTheMagnifier()
     for (int dy = -10; dy <= 10; ++dy)
         for (int dx = -10; dx <= 10; ++dx)
             f.paint(centre + QPoint(dx, dy), around);
+    // The wheel reaches the widget under the pointer, here the window's own.
     const auto wheel = [&f](int angle) {
-        QWheelEvent event(QPointF(PressPoint), QPointF(f.pressGlobal()), QPoint(), QPoint(0, angle), Qt::LeftButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(f.sample(), &event);
+        QWheelEvent event(QPointF(5, 5), QPointF(f.window->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, angle),
+                          Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.window.get(), &event);
     };
     // The view keeps its size and shows the read pixels sharp, the picked one outlined.
     const auto showsZoom = [&f, &around](int zoom) {
