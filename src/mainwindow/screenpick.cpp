@@ -105,8 +105,13 @@ void ScreenPick::picSample_MouseMove(QMouseEvent* event)
 {
     if (!isPicking() || event->buttons() != Qt::LeftButton)
         return;
-    // A move beyond every screen keeps the last position and its colour.
-    const std::optional<QPoint> position = m_window.m_services.display.pointerAt(event->globalPosition());
+    // A move beyond every screen, or whose position cannot be learnt, keeps the last
+    // position and its colour.
+    std::optional<QPoint> position;
+    try {
+        position = m_window.m_services.display.pointerAt(event->globalPosition());
+    } catch (...) {
+    }
     if (!position)
         return;
     m_position = *position;
