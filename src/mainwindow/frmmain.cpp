@@ -148,7 +148,7 @@ void FrmMain::Form_Load()
     optSetDec->setChecked(true);
     UnlockWindowRedraw();
 
-    picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
+    picSample[0]->setToolTip(pickToolTip());
     picSample[0]->setEnabled(true);
     ScrollEventsActive = true;
     NameFlaggingActive = true;
