@@ -11,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QEventLoop>
 #include <QProcess>
+#include <utility>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -49,6 +50,9 @@ public:
     // Answer on a request path of the portal's own, after the call's reply, as portals did
     // before handle_token.
     bool ownRequestPath = false;
+    // With an own request path: keep the answer until sendHeldAnswer(), so a test can act
+    // between the call and the answer without racing a timer.
+    bool holdAnswer = false;
 
     int calls = 0;
     int answers = 0;
@@ -63,13 +67,22 @@ public slots:
         const QString token = options.value(QStringLiteral("handle_token")).toString();
         if (ownRequestPath) {
             const QString path = PortalPath + QStringLiteral("/request/") + sender + QStringLiteral("/portal_own_%1").arg(calls);
-            QTimer::singleShot(20, this, [this, path] { answer(path); });
+            if (holdAnswer)
+                m_heldPath = path;
+            else
+                QTimer::singleShot(20, this, [this, path] { answer(path); });
             return QDBusObjectPath(path);
         }
         // The answer leaves before the reply, as a quick portal's may.
         const QString path = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
         answer(path);
         return QDBusObjectPath(path);
+    }
+
+    void sendHeldAnswer()
+    {
+        QVERIFY(!m_heldPath.isEmpty());
+        answer(std::exchange(m_heldPath, QString()));
     }
 
 private:
@@ -91,6 +104,7 @@ private:
     }
 
     QDBusConnection m_bus;
+    QString m_heldPath;
 };
 
 } // namespace
@@ -248,14 +262,16 @@ void TestScreenPickPortal::noPortalOnTheBus()
 
 void TestScreenPickPortal::noAnswerAfterTheCallerIsGone()
 {
-    m_portal->ownRequestPath = true; // the answer comes a moment after the call
+    m_portal->ownRequestPath = true; // the answer comes after the call's reply
+    m_portal->holdAnswer = true;
     bool answered = false;
     auto caller = std::make_unique<QObject>();
     PortalColourPicker picker(QDBusConnection(QStringLiteral("client")));
     picker.pick(caller.get(), [&answered](const DesktopPick&) { answered = true; });
     QTRY_COMPARE(m_portal->calls, 1);
     caller.reset();
-    QTRY_COMPARE(m_portal->answers, 1);
+    m_portal->sendHeldAnswer();
+    QCOMPARE(m_portal->answers, 1);
     // The bus keeps the order of what the portal sends: once a reply that the portal sends
     // after its answer is back, the answer has been delivered here too, or dropped.
     QDBusMessage later = QDBusMessage::createMethodCall(PortalService, PortalPath,
