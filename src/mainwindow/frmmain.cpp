@@ -130,7 +130,7 @@ void FrmMain::Form_Load()
         m_editing->chooseDecimal();
         UnlockWindowRedraw();
 
-        picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
+        picSample[0]->setToolTip(pickToolTip());
         picSample[0]->setEnabled(true);
     }
     m_copier->start();

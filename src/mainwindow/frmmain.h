@@ -140,6 +140,8 @@ private:
     void setNameBackground(int index, qint32 colour);
     qint32 nameBackground(int index) const;
     void setFileOpenCommandsEnabled(bool enabled);
+    // The selected sample's tooltip: what a press on it does on this desktop.
+    QString pickToolTip();
 
     // File commands (frmmain_files.cpp).
     bool askToSaveChangedPalette();

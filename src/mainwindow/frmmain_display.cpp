@@ -21,7 +21,6 @@ namespace {
 // Light yellow (lemonchiffon) marks a named mark whose colour changed since it was named.
 constexpr qint32 NameHighlight = 13499135;
 constexpr qint32 White = 16777215;
-const QString PickToolTip = QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
 } // namespace
 
 void FrmMain::UpdateColourDisplay(int red, int green, int blue)
@@ -83,7 +82,7 @@ void FrmMain::optColor_Click(int index)
         for (int i = 0; i < MarkCount; ++i) {
             ColourSample* sample = picSample[static_cast<size_t>(i)];
             const bool selected = i == index;
-            sample->setToolTip(selected ? PickToolTip : QString());
+            sample->setToolTip(selected ? pickToolTip() : QString());
             sample->setEnabled(selected);
         }
     }

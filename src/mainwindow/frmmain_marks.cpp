@@ -56,7 +56,7 @@ void FrmMain::FillColourMarks(const QString& caption)
             picSample[static_cast<size_t>(i)]->setToolTip(QString());
         }
         picSample[0]->setEnabled(true);
-        picSample[0]->setToolTip(QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen"));
+        picSample[0]->setToolTip(pickToolTip());
     }
     m_copier->restartCount();
     m_editing->focusRed();

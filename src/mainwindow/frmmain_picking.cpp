@@ -25,4 +25,12 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     m_toolbarButtons[3]->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
 }
 
+QString FrmMain::pickToolTip()
+{
+    // Where the desktop's own picker does the picking a click is all it takes.
+    if (m_services.display.picksThroughDesktop())
+        return QStringLiteral("Click here to pick a colour anywhere on the screen");
+    return QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
+}
+
 } // namespace huebix

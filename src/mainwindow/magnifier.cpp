@@ -1,6 +1,8 @@
 #include "mainwindow/magnifier.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace huebix {
 
@@ -13,8 +15,27 @@ PickMagnifier::PickMagnifier(QWidget* parent)
 {
     setObjectName(QStringLiteral("picPickMagnifier"));
     setAccessibleName(QStringLiteral("Magnified pixels around the pointer"));
+    setAccessibleDescription(QStringLiteral("Zoom %1x").arg(m_zoom));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(Side * Zoom, Side * Zoom);
+    setFixedSize(Extent, Extent);
+}
+
+bool PickMagnifier::stepZoom(int steps)
+{
+    const auto at = std::find(Zooms.begin(), Zooms.end(), m_zoom);
+    const int index = std::clamp(static_cast<int>(at - Zooms.begin()) + steps, 0, static_cast<int>(Zooms.size()) - 1);
+    if (Zooms[static_cast<size_t>(index)] == m_zoom)
+        return false;
+    m_zoom = Zooms[static_cast<size_t>(index)];
+    setAccessibleDescription(QStringLiteral("Zoom %1x").arg(m_zoom));
+    update();
+    return true;
+}
+
+int PickMagnifier::radius() const
+{
+    // Enough pixels that the squares cut by the view's edges are there too.
+    return static_cast<int>(std::ceil((static_cast<double>(Extent) / m_zoom - 1.0) / 2.0));
 }
 
 void PickMagnifier::setPixels(const QImage& pixels)
@@ -33,13 +54,17 @@ void PickMagnifier::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Beyond);
+    // The picked pixel's square sits in the middle of the view.
+    const int centreCorner = (Extent - m_zoom) / 2;
     if (!m_pixels.isNull()) {
-        // Each pixel becomes a sharp Zoom x Zoom square: no smoothing.
+        const int imageRadius = m_pixels.width() / 2;
+        const int offset = centreCorner - imageRadius * m_zoom;
+        // Each pixel becomes a sharp square: no smoothing.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(0, 0, Side * Zoom, Side * Zoom), m_pixels);
+        painter.drawImage(QRect(offset, offset, m_pixels.width() * m_zoom, m_pixels.height() * m_zoom), m_pixels);
     }
     // A black and a white ring, so the centre stands out on any colour.
-    const QRect centre(Radius * Zoom, Radius * Zoom, Zoom, Zoom);
+    const QRect centre(centreCorner, centreCorner, m_zoom, m_zoom);
     painter.setPen(Qt::black);
     painter.drawRect(centre.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace huebix {
@@ -43,7 +44,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 ScreenPick::ScreenPick(FrmMain& window)
     : QObject(&window)
     , m_window(window)
-    , m_moves([this](QPointF position) { readPixelsAt(position); })
+    , m_moves([this](QPointF position) { readPixelsAt(position.toPoint()); })
     , m_preview(window.picPick)
 {
     const auto bars = window.m_editing->scrollBars();
@@ -82,6 +83,11 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Hide && isPicking())
         endPick();
+    // The wheel goes to whatever lies under the pointer, the mouse grab notwithstanding.
+    if (event->type() == QEvent::Wheel && isPicking() && watched->isWidgetType()) {
+        runGuarded([&] { picSample_Wheel(static_cast<QWheelEvent*>(event)); });
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -93,15 +99,26 @@ void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
         pickThroughDesktop();
         return;
     }
-    beginPick(sample, event->globalPosition());
+    const std::optional<QPoint> position = m_window.m_services.display.pointerAt(event->globalPosition());
+    beginPick(sample, position.value_or(QPoint()), position.has_value());
 }
 
 void ScreenPick::picSample_MouseMove(QMouseEvent* event)
 {
     if (!isPicking() || event->buttons() != Qt::LeftButton)
         return;
-    m_position = event->globalPosition();
-    m_moves.post(m_position);
+    // A move beyond every screen, or whose position cannot be learnt, keeps the last
+    // position and its colour.
+    std::optional<QPoint> position;
+    try {
+        position = m_window.m_services.display.pointerAt(event->globalPosition());
+    } catch (...) {
+    }
+    if (!position)
+        return;
+    m_position = *position;
+    m_hasPosition = true;
+    m_moves.post(QPointF(m_position));
 }
 
 void ScreenPick::picSample_MouseUp(QMouseEvent* event)
@@ -129,32 +146,58 @@ void ScreenPick::picSample_KeyDown(QKeyEvent* event)
     case Qt::Key_Right: movePointer(QPoint(step, 0)); break;
     case Qt::Key_Up: movePointer(QPoint(0, -step)); break;
     case Qt::Key_Down: movePointer(QPoint(0, step)); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomBy(1); break;
+    case Qt::Key_Minus: zoomBy(-1); break;
     default: event->ignore(); return;
     }
     event->accept();
 }
 
-void ScreenPick::beginPick(ColourSample* sample, QPointF position)
+void ScreenPick::picSample_Wheel(QWheelEvent* event)
+{
+    // One step a notch; wheels of finer resolution add up to notches.
+    m_wheelAngle += event->angleDelta().y();
+    const int notches = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        zoomBy(notches);
+    event->accept();
+}
+
+void ScreenPick::zoomBy(int steps)
+{
+    // The new zoom needs more or fewer pixels around the same position.
+    if (m_magnifier->stepZoom(steps) && m_hasPosition)
+        m_moves.post(QPointF(m_position));
+}
+
+void ScreenPick::beginPick(ColourSample* sample, QPoint position, bool onScreen)
 {
     m_sample = sample;
     m_position = position;
+    m_hasPosition = onScreen;
+    m_wheelAngle = 0;
     m_readDuringPick = false;
     m_focusBefore = QApplication::focusWidget();
     QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     m_overrideCursor = true;
     sample->grabMouse();
+    qApp->installEventFilter(this);
     // The arrow keys and Escape reach the sample wherever the keyboard focus was.
     sample->grabKeyboard();
     m_magnifier->clear();
     showPreview(true);
     m_moves.setFrameInterval(frameIntervalOf(sample->screen()));
     // The preview shows the pixel under the press at once, before the first move.
-    m_moves.post(position);
+    if (onScreen)
+        m_moves.post(QPointF(position));
 }
 
 void ScreenPick::endPick()
 {
     m_moves.discard();
+    qApp->removeEventFilter(this);
     showPreview(false);
     if (m_overrideCursor) {
         QGuiApplication::restoreOverrideCursor();
@@ -183,14 +226,15 @@ void ScreenPick::showPreview(bool shown)
         m_preview->show();
 }
 
-void ScreenPick::readPixelsAt(QPointF position)
+void ScreenPick::readPixelsAt(QPoint position)
 {
     try {
-        const std::optional<QImage> pixels =
-            m_window.m_services.display.pixelsAround(position, PickMagnifier::Radius);
-        if (!pixels || pixels->width() != PickMagnifier::Side || pixels->height() != PickMagnifier::Side)
+        const int radius = m_magnifier->radius();
+        const int side = 2 * radius + 1;
+        const std::optional<QImage> pixels = m_window.m_services.display.pixelsAround(position, radius);
+        if (!pixels || pixels->width() != side || pixels->height() != side)
             return; // no screen under the pointer: the last colour read stays
-        const QColor colour = pixels->pixelColor(PickMagnifier::Radius, PickMagnifier::Radius);
+        const QColor colour = pixels->pixelColor(radius, radius);
         m_window.PickRed = colour.red();
         m_window.PickGreen = colour.green();
         m_window.PickBlue = colour.blue();
@@ -204,12 +248,14 @@ void ScreenPick::readPixelsAt(QPointF position)
 
 void ScreenPick::movePointer(QPoint devicePixels)
 {
-    const std::optional<QPointF> moved = m_window.m_services.display.movePointer(m_position, devicePixels);
+    if (!m_hasPosition)
+        return;
+    const std::optional<QPoint> moved = m_window.m_services.display.movePointer(m_position, devicePixels);
     if (!moved)
         return;
     // Read the new position even where moving the pointer reports no move of its own.
     m_position = *moved;
-    m_moves.post(m_position);
+    m_moves.post(QPointF(m_position));
 }
 
 void ScreenPick::pickThroughDesktop()

@@ -4,12 +4,13 @@
 #include "platform/displayservice.h"
 
 #include <QObject>
-#include <QPointF>
+#include <QPoint>
 #include <QPointer>
 #include <array>
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace huebix {
 
@@ -18,8 +19,10 @@ class FrmMain;
 class PickMagnifier;
 
 // Screen colour picking from the selected mark's sample: press, drag anywhere, release.
-// During the drag picPick shows the colour under the pointer and a magnified view of the
-// pixels around it; the arrow keys move the pointer by device pixels and Escape gives up.
+// The pick follows the pointer in device pixels of the screen that holds it. During the drag
+// picPick shows the colour under the pointer and a magnified view of the pixels around it;
+// the arrow keys move the pointer by device pixels, the wheel and + / - zoom the view, and
+// Escape gives up.
 // Where the screen cannot be read (Wayland) a press asks the desktop's colour picker.
 class ScreenPick : public QObject {
     Q_OBJECT
@@ -38,8 +41,10 @@ private:
     void picSample_MouseMove(QMouseEvent* event);
     void picSample_MouseUp(QMouseEvent* event);
     void picSample_KeyDown(QKeyEvent* event);
+    void picSample_Wheel(QWheelEvent* event);
 
-    void beginPick(ColourSample* sample, QPointF position);
+    // onScreen is false when the press lay beyond every screen: nothing is read until a move.
+    void beginPick(ColourSample* sample, QPoint position, bool onScreen);
     // Shows picPick in the place of the three scroll bars, or the bars again. It goes by
     // pointers of its own: a pick also ends when the window hides on its way to destruction.
     void showPreview(bool shown);
@@ -47,8 +52,10 @@ private:
     void endPick();
     // Reads the pixels around position into the pick values and picPick; a failed read
     // keeps the last colour read.
-    void readPixelsAt(QPointF position);
+    void readPixelsAt(QPoint position);
     void movePointer(QPoint devicePixels);
+    // Zooms the magnifier and reads what the new zoom shows.
+    void zoomBy(int steps);
     void pickThroughDesktop();
     void applyDesktopPick(const DesktopPick& answer);
 
@@ -59,7 +66,9 @@ private:
     std::array<QPointer<QWidget>, 3> m_bars;    // hsbRed, hsbGreen, hsbBlue
     QPointer<ColourSample> m_sample; // the pressed sample while a pick runs
     QPointer<QWidget> m_focusBefore;
-    QPointF m_position;              // the latest pointer position of the pick
+    QPoint m_position;               // the latest pointer position of the pick, in device pixels
+    bool m_hasPosition = false;      // m_position lies on a screen
+    int m_wheelAngle = 0;            // wheel turn not yet a whole notch
     bool m_readDuringPick = false;   // some pixel has been read since the press
     bool m_overrideCursor = false;
     bool m_desktopPickPending = false;

@@ -29,14 +29,19 @@ public:
     virtual ~DisplayService() = default;
     // Bits per pixel of the primary display; nullopt when it cannot be learnt.
     virtual std::optional<int> bitsPerPixel() = 0;
-    // The device pixels of the screen around a global position (logical coordinates whose
-    // fractions select the device pixel): a square of 2 * radius + 1 device pixels a side
-    // whose centre pixel is the one under the position; pixels beyond the screen are
-    // transparent. nullopt where no screen is under the position or it cannot be read.
-    virtual std::optional<QImage> pixelsAround(QPointF globalPosition, int radius) = 0;
-    // Moves the pointer from a global position by whole device pixels and returns the new
-    // position as a mouse event reports it; nullopt when the pointer cannot be moved.
-    virtual std::optional<QPointF> movePointer(QPointF from, QPoint devicePixels) = 0;
+    // The pointer in device pixels of the desktop, for a mouse event at globalPosition
+    // (logical coordinates): the window system's own pointer position where it agrees
+    // with the event, else the event's position in device pixels. nullopt beyond every screen.
+    virtual std::optional<QPoint> pointerAt(QPointF globalPosition) = 0;
+    // The device pixels around a device pixel of the desktop: a square of 2 * radius + 1
+    // pixels a side whose centre is that pixel, read off the screen that holds it; pixels
+    // beyond that screen are transparent. nullopt where no screen holds the centre or it
+    // cannot be read.
+    virtual std::optional<QImage> pixelsAround(QPoint devicePosition, int radius) = 0;
+    // Moves the pointer from a device pixel by whole device pixels (onto the neighbouring
+    // screen where one lies there, else held at the desktop's edge) and returns where it
+    // went; nullopt when the pointer cannot be moved.
+    virtual std::optional<QPoint> movePointer(QPoint from, QPoint devicePixels) = 0;
     // True where the program cannot read the screen itself (Wayland): picking then
     // goes through the desktop's own colour picker.
     virtual bool picksThroughDesktop() = 0;

@@ -1,6 +1,7 @@
 #include "platform/qtservices.h"
 
 #include "platform/portalcolourpicker.h"
+#include "platform/screenlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,9 +28,6 @@
 #if defined(HUEBIX_HAVE_XCB)
 #include <xcb/xcb.h>
 #endif
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#endif
 
 namespace huebix {
 
@@ -53,27 +51,191 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
 
 const QString TextFilesFilter = QStringLiteral("Text Files (*.txt)");
 
-QScreen* screenUnder(QPointF global)
+QScreen* qtScreenOf(const ScreenArea& area)
 {
-    return QGuiApplication::screenAt(QPoint(static_cast<int>(std::floor(global.x())),
-                                            static_cast<int>(std::floor(global.y()))));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().topLeft() == area.devicePixels.topLeft())
+            return screen;
+    }
+    return nullptr;
 }
 
-// Where a logical global position falls among a screen's device pixels, counted from the
-// screen's top-left device pixel. Qt keeps a screen's top-left corner the same in logical
-// and device coordinates and scales from there.
-QPoint devicePixelOf(QPointF global, const QScreen& screen)
+// A square patch of side pixels whose top-left device pixel is corner, filled from an image
+// whose top-left pixel is the device pixel imageOrigin; what the image lacks stays transparent.
+QImage patchFrom(const QImage& image, QPoint imageOrigin, QPoint corner, int side)
 {
-    const QPointF offset = (global - QPointF(screen.geometry().topLeft())) * screen.devicePixelRatio();
-    // Event positions are device pixels divided by the ratio: absorb that division's rounding.
-    constexpr qreal slack = 1e-4;
-    return QPoint(static_cast<int>(std::floor(offset.x() + slack)), static_cast<int>(std::floor(offset.y() + slack)));
+    QImage patch(side, side, QImage::Format_ARGB32);
+    patch.fill(Qt::transparent);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QPoint source = corner + QPoint(x, y) - imageOrigin;
+            if (image.rect().contains(source))
+                patch.setPixel(x, y, image.pixel(source) | 0xFF000000u);
+        }
+    }
+    return patch;
 }
 
-QSize deviceSizeOf(const QScreen& screen)
+#if defined(HUEBIX_HAVE_XCB)
+xcb_connection_t* x11Connection()
 {
-    const qreal ratio = screen.devicePixelRatio();
-    return QSize(qRound(screen.geometry().width() * ratio), qRound(screen.geometry().height() * ratio));
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t* x11RootScreen(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+}
+
+// One channel of a TrueColor pixel, as 0..255.
+int channelOf(uint32_t pixel, uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1u))
+        ++shift;
+    const uint32_t max = mask >> shift;
+    const uint32_t value = (pixel & mask) >> shift;
+    return static_cast<int>((value * 255u + max / 2) / max);
+}
+
+const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+// The root window's device pixels in rect, straight from the X server; a null image where
+// the server's pixel format is not 32-bit TrueColor or the read fails.
+QImage x11RootPixels(QRect rect)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || rect.isEmpty())
+        return {};
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_t* screen = x11RootScreen(connection);
+    const xcb_visualtype_t* visual = screen ? rootVisual(screen) : nullptr;
+    if (!visual || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR)
+        return {};
+    int bitsPerPixel = 0;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == screen->root_depth)
+            bitsPerPixel = formats.data->bits_per_pixel;
+    }
+    if (bitsPerPixel != 32)
+        return {};
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<int16_t>(rect.x()),
+                      static_cast<int16_t>(rect.y()), static_cast<uint16_t>(rect.width()),
+                      static_cast<uint16_t>(rect.height()), ~0u),
+        &error);
+    free(error);
+    if (!reply)
+        return {};
+    const uint8_t* data = xcb_get_image_data(reply);
+    const int length = xcb_get_image_data_length(reply);
+    QImage image;
+    if (length >= rect.width() * rect.height() * 4) {
+        image = QImage(rect.size(), QImage::Format_ARGB32);
+        const bool lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x) {
+                const uint8_t* b = data + (y * rect.width() + x) * 4;
+                const uint32_t pixel = lsbFirst ? uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24
+                                                : uint32_t(b[3]) | uint32_t(b[2]) << 8 | uint32_t(b[1]) << 16 | uint32_t(b[0]) << 24;
+                image.setPixel(x, y, qRgb(channelOf(pixel, visual->red_mask), channelOf(pixel, visual->green_mask),
+                                          channelOf(pixel, visual->blue_mask)));
+            }
+        }
+    }
+    free(reply);
+    return image;
+}
+#endif
+
+// The pointer in device pixels of the desktop as the window system reports it.
+std::optional<QPoint> nativePointer()
+{
+#if defined(HUEBIX_HAVE_XCB)
+    if (xcb_connection_t* connection = x11Connection()) {
+        xcb_query_pointer_reply_t* reply =
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, x11RootScreen(connection)->root), nullptr);
+        std::optional<QPoint> position;
+        if (reply && reply->same_screen)
+            position = QPoint(reply->root_x, reply->root_y);
+        free(reply);
+        return position;
+    }
+#endif
+#if defined(Q_OS_WIN)
+    POINT point;
+    if (GetPhysicalCursorPos(&point))
+        return QPoint(point.x, point.y);
+#endif
+    return std::nullopt;
+}
+
+// The device pixels of rect (desktop coordinates, inside one screen) read by the window
+// system itself; a null image where it offers no such read.
+QImage nativePixels(QRect rect)
+{
+#if defined(HUEBIX_HAVE_XCB)
+    if (x11Connection())
+        return x11RootPixels(rect);
+#endif
+#if defined(Q_OS_WIN)
+    QImage image;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, rect.width(), rect.height());
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    if (BitBlt(memory, 0, 0, rect.width(), rect.height(), screen, rect.x(), rect.y(), SRCCOPY | CAPTUREBLT)) {
+        image = QImage(rect.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x) {
+                const COLORREF c = GetPixel(memory, x, y);
+                image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            }
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+#else
+    Q_UNUSED(rect);
+    return {};
+#endif
+}
+
+// The device pixels of rect through Qt's screen grab, which takes logical pixels relative
+// to the screen: the few logical pixels that cover the wanted device pixels are grabbed.
+QImage qtGrabbedPixels(QRect rect, const ScreenArea& area, QPoint* imageOrigin)
+{
+    QScreen* screen = qtScreenOf(area);
+    if (!screen)
+        return {};
+    const qreal ratio = area.ratio;
+    const QPoint local = rect.topLeft() - area.devicePixels.topLeft();
+    const int left = static_cast<int>(std::floor(local.x() / ratio));
+    const int top = static_cast<int>(std::floor(local.y() / ratio));
+    const int right = static_cast<int>(std::ceil((local.x() + rect.width()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((local.y() + rect.height()) / ratio));
+    const QPixmap grab = screen->grabWindow(0, left, top, right - left, bottom - top);
+    if (grab.isNull())
+        return {};
+    *imageOrigin = area.devicePixels.topLeft() + QPoint(qRound(left * ratio), qRound(top * ratio));
+    return grab.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 // Puts the pointer on a device pixel of the whole desktop; false where the platform
@@ -81,13 +243,9 @@ QSize deviceSizeOf(const QScreen& screen)
 bool warpToDevicePixel(QPoint native)
 {
 #if defined(HUEBIX_HAVE_XCB)
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
-        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        if (!connection || !root)
-            return false;
-        xcb_warp_pointer(connection, XCB_NONE, root->root, 0, 0, 0, 0, static_cast<int16_t>(native.x()),
-                         static_cast<int16_t>(native.y()));
+    if (xcb_connection_t* connection = x11Connection()) {
+        xcb_warp_pointer(connection, XCB_NONE, x11RootScreen(connection)->root, 0, 0, 0, 0,
+                         static_cast<int16_t>(native.x()), static_cast<int16_t>(native.y()));
         xcb_flush(connection);
         return true;
     }
@@ -166,7 +324,11 @@ void QtEventLoopService::unlockRedraw()
     m_locked = nullptr;
 }
 
-QtDisplayService::QtDisplayService() = default;
+QtDisplayService::QtDisplayService(QString platformName)
+    : m_platformName(std::move(platformName))
+{
+}
+
 QtDisplayService::~QtDisplayService() = default;
 
 std::optional<int> QtDisplayService::bitsPerPixel()
@@ -177,66 +339,67 @@ std::optional<int> QtDisplayService::bitsPerPixel()
     return screen->depth();
 }
 
-std::optional<QImage> QtDisplayService::pixelsAround(QPointF globalPosition, int radius)
+std::optional<QPoint> QtDisplayService::pointerAt(QPointF globalPosition)
 {
-    QScreen* screen = screenUnder(globalPosition);
-    if (!screen || radius < 0)
-        return std::nullopt;
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint centre = devicePixelOf(globalPosition, *screen);
-    const int side = 2 * radius + 1;
-    const QPoint corner = centre - QPoint(radius, radius);
-    const QRect wanted = QRect(corner, QSize(side, side)).intersected(QRect(QPoint(0, 0), deviceSizeOf(*screen)));
-    if (!wanted.contains(centre))
-        return std::nullopt;
-
-    // Grabs take logical pixels relative to the screen: take the few that cover the wanted device pixels.
-    const int left = static_cast<int>(std::floor(wanted.left() / ratio));
-    const int top = static_cast<int>(std::floor(wanted.top() / ratio));
-    const int right = static_cast<int>(std::ceil((wanted.right() + 1) / ratio));
-    const int bottom = static_cast<int>(std::ceil((wanted.bottom() + 1) / ratio));
-    const QPixmap grab = screen->grabWindow(0, left, top, right - left, bottom - top);
-    if (grab.isNull())
-        return std::nullopt;
-    const QImage image = grab.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint imageOrigin(qRound(left * ratio), qRound(top * ratio));
-    if (!image.rect().contains(centre - imageOrigin))
-        return std::nullopt;
-
-    QImage patch(side, side, QImage::Format_ARGB32);
-    patch.fill(Qt::transparent);
-    for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
-        for (int x = wanted.left(); x <= wanted.right(); ++x) {
-            const QPoint source = QPoint(x, y) - imageOrigin;
-            if (image.rect().contains(source))
-                patch.setPixel(QPoint(x, y) - corner, image.pixel(source));
-        }
-    }
-    return patch;
+    const ScreenLayout layout = ScreenLayout::current();
+    // Toolkits hand out rounded logical positions; the window system knows the device pixel.
+    // A position it does not agree with came from elsewhere (a synthesised event).
+    if (const std::optional<QPoint> native = nativePointer(); native && layout.agrees(*native, globalPosition))
+        return native;
+    return layout.deviceAt(globalPosition);
 }
 
-std::optional<QPointF> QtDisplayService::movePointer(QPointF from, QPoint devicePixels)
+std::optional<QImage> QtDisplayService::pixelsAround(QPoint devicePosition, int radius)
 {
-    QScreen* screen = screenUnder(from);
-    if (!screen)
+    const std::optional<ScreenArea> area = ScreenLayout::current().screenAt(devicePosition);
+    if (!area || radius < 0)
         return std::nullopt;
-    const qreal ratio = screen->devicePixelRatio();
-    const QSize size = deviceSizeOf(*screen);
-    const QPoint moved = devicePixelOf(from, *screen) + devicePixels;
-    const QPoint device(qBound(0, moved.x(), size.width() - 1), qBound(0, moved.y(), size.height() - 1));
-    const QPoint origin = screen->geometry().topLeft();
-    if (warpToDevicePixel(origin + device))
-        return QPointF(origin) + QPointF(device) / ratio;
+    const int side = 2 * radius + 1;
+    const QPoint corner = devicePosition - QPoint(radius, radius);
+    const QRect wanted = QRect(corner, QSize(side, side)).intersected(area->devicePixels);
+
+    QPoint imageOrigin = wanted.topLeft();
+    QImage image = nativePixels(wanted);
+    if (image.isNull())
+        image = qtGrabbedPixels(wanted, *area, &imageOrigin);
+    if (image.isNull() || !image.rect().contains(devicePosition - imageOrigin))
+        return std::nullopt;
+    return patchFrom(image, imageOrigin, corner, side);
+}
+
+std::optional<QPoint> QtDisplayService::movePointer(QPoint from, QPoint devicePixels)
+{
+    const ScreenLayout layout = ScreenLayout::current();
+    const std::optional<QPoint> target = layout.moved(from, devicePixels);
+    if (!target)
+        return std::nullopt;
+    if (warpToDevicePixel(*target))
+        return target;
     // Without a native warp only whole logical pixels can be reached.
-    const QPoint logical = origin + QPoint(static_cast<int>(std::floor(device.x() / ratio)),
-                                           static_cast<int>(std::floor(device.y() / ratio)));
-    QCursor::setPos(screen, logical);
-    return QPointF(logical);
+    const std::optional<ScreenArea> area = layout.screenAt(*target);
+    QScreen* screen = qtScreenOf(*area);
+    const QPointF logical = ScreenLayout::logicalOf(*target, *area);
+    const QPoint whole(static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y())));
+    QCursor::setPos(screen, whole);
+    return layout.deviceAt(whole);
 }
 
 bool QtDisplayService::picksThroughDesktop()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return picksThroughDesktopPicker(m_platformName.isEmpty() ? QGuiApplication::platformName() : m_platformName,
+                                     qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"));
+}
+
+bool picksThroughDesktopPicker(const QString& platformName, const QByteArray& waylandDisplay,
+                               const QByteArray& sessionType)
+{
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return true;
+    // The X11 platform inside a Wayland session runs on XWayland, whose screen shows no
+    // other program's pixels.
+    const bool waylandSession =
+        !waylandDisplay.isEmpty() || sessionType.trimmed().compare("wayland", Qt::CaseInsensitive) == 0;
+    return platformName == QLatin1String("xcb") && waylandSession;
 }
 
 void QtDisplayService::pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done)

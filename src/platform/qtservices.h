@@ -32,18 +32,27 @@ private:
 
 class PortalColourPicker;
 
-// The screens Qt knows; on Wayland, the desktop portal's colour picker on the session bus.
+// Whether a pick goes through the desktop's colour picker: on Wayland, and on the X11
+// platform inside a Wayland session (WAYLAND_DISPLAY set or XDG_SESSION_TYPE "wayland").
+bool picksThroughDesktopPicker(const QString& platformName, const QByteArray& waylandDisplay,
+                               const QByteArray& sessionType);
+
+// The screens Qt knows, read and followed in device pixels through the window system (X11,
+// Windows); in a Wayland session, the desktop portal's colour picker on the session bus.
 class QtDisplayService final : public DisplayService {
 public:
-    QtDisplayService();
+    // platformName stands in for the running Qt platform's name where it is not empty.
+    explicit QtDisplayService(QString platformName = {});
     ~QtDisplayService() override;
     std::optional<int> bitsPerPixel() override;
-    std::optional<QImage> pixelsAround(QPointF globalPosition, int radius) override;
-    std::optional<QPointF> movePointer(QPointF from, QPoint devicePixels) override;
+    std::optional<QPoint> pointerAt(QPointF globalPosition) override;
+    std::optional<QImage> pixelsAround(QPoint devicePosition, int radius) override;
+    std::optional<QPoint> movePointer(QPoint from, QPoint devicePixels) override;
     bool picksThroughDesktop() override;
     void pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done) override;
 
 private:
+    QString m_platformName;
     std::unique_ptr<PortalColourPicker> m_portal; // made on first use
 };
 

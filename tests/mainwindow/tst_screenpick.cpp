@@ -127,6 +127,8 @@ private slots:
     void desktopPicker_data();
     void desktopPicker();
     void desktopPickerOnlyOnALeftPressInPickMode();
+    void wheelAndKeysZoomTheMagnifier();
+    void desktopPickerToolTip();
 
 private:
     int m_errors = 0;
@@ -566,6 +568,95 @@ void TestScreenPick::desktopPickerOnlyOnALeftPressInPickMode()
     f.press();
     f.release();
     QCOMPARE(f.platform.display.desktopPicks, 0);
+}
+
+void TestScreenPick::wheelAndKeysZoomTheMagnifier()
+{
+    PickFixture f;
+    const QPoint centre(300, 200);
+    const QColor around(200, 30, 40);
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            f.paint(centre + QPoint(dx, dy), around);
+    // The wheel reaches the widget under the pointer, here the window's own.
+    const auto wheel = [&f](int angle) {
+        QWheelEvent event(QPointF(5, 5), QPointF(f.window->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, angle),
+                          Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.window.get(), &event);
+    };
+    // The view keeps its size and shows the read pixels sharp, the picked one outlined.
+    const auto showsZoom = [&f, &around](int zoom) {
+        PickMagnifier* m = f.magnifier();
+        if (m->zoom() != zoom || m->size() != QSize(PickMagnifier::Extent, PickMagnifier::Extent))
+            return false;
+        if (!QTest::qWaitFor([&] { return m->pixels().width() == 2 * m->radius() + 1; }))
+            return false;
+        if (m->radius() * 2 * zoom < PickMagnifier::Extent - zoom) // too few pixels to fill the view
+            return false;
+        const QImage view = m->grab().toImage();
+        const int corner = (PickMagnifier::Extent - zoom) / 2;
+        const int middle = corner + zoom / 2;
+        return view.pixelColor(corner - 1, middle) == Qt::black && view.pixelColor(corner, middle) == Qt::white
+            && view.pixelColor(middle, middle) == around && view.pixelColor(corner + zoom + 1, middle) == around
+            && view.pixelColor(1, 1) == around;
+    };
+
+    wheel(120); // no pick yet: the wheel is the window's
+    QCOMPARE(f.magnifier()->zoom(), 8);
+    f.press();
+    f.move(centre);
+    QTRY_COMPARE(f.pick(), (Rgb{200, 30, 40}));
+    QVERIFY(showsZoom(8));
+    wheel(120);
+    QVERIFY(showsZoom(16));
+    QTest::keyClick(f.sample(), Qt::Key_Plus);
+    QVERIFY(showsZoom(32));
+    QTest::keyClick(f.sample(), Qt::Key_Plus); // the largest stays
+    wheel(120);
+    QVERIFY(showsZoom(32));
+    wheel(-240); // two notches at once
+    QVERIFY(showsZoom(8));
+    QTest::keyClick(f.sample(), Qt::Key_Minus);
+    QVERIFY(showsZoom(4));
+    wheel(-120); // the smallest stays
+    QVERIFY(showsZoom(4));
+    wheel(60); // half a notch, then the other half
+    QCOMPARE(f.magnifier()->zoom(), 4);
+    wheel(60);
+    QVERIFY(showsZoom(8));
+    QTest::keyClick(f.sample(), Qt::Key_Equal); // + without Shift on many keyboards
+    QVERIFY(showsZoom(16));
+    f.release();
+    QCOMPARE(f.colour(), (Rgb{200, 30, 40}));
+
+    // The next pick starts at the zoom the last one left.
+    f.press();
+    f.move(centre + QPoint(1, 1));
+    QVERIFY(showsZoom(16));
+    f.release();
+}
+
+void TestScreenPick::desktopPickerToolTip()
+{
+    const QString click = QStringLiteral("Click here to pick a colour anywhere on the screen");
+    FakePlatform platform;
+    platform.display.throughDesktop = true;
+    FrmMain window(platform.services());
+    const auto sample = [&window](int i) {
+        for (ColourSample* s : window.findChildren<ColourSample*>(QStringLiteral("picSample")))
+            if (s->property("index").toInt() == i)
+                return s;
+        return static_cast<ColourSample*>(nullptr);
+    };
+    QCOMPARE(sample(0)->toolTip(), click);
+    for (QAbstractButton* option : window.findChildren<QAbstractButton*>(QStringLiteral("optColor")))
+        if (option->property("index").toInt() == 3)
+            option->click();
+    QCOMPARE(sample(3)->toolTip(), click);
+    QCOMPARE(sample(0)->toolTip(), QString());
+    window.FillColourMarks(QStringLiteral("Huebix - New palette"));
+    QCOMPARE(sample(0)->toolTip(), click);
+    QCOMPARE(sample(3)->toolTip(), QString());
 }
 
 HUEBIX_GUI_TEST_MAIN(TestScreenPick, huebix::HuebixApplication)

@@ -1,6 +1,7 @@
 // Picking through the desktop portal, against a small portal of our own on a private
 // D-Bus session bus: colours of every level, cancel, failure, old and missing portals.
 #include "platform/portalcolourpicker.h"
+#include "platform/qtservices.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -10,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QEventLoop>
 #include <QProcess>
+#include <utility>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -48,6 +50,9 @@ public:
     // Answer on a request path of the portal's own, after the call's reply, as portals did
     // before handle_token.
     bool ownRequestPath = false;
+    // With an own request path: keep the answer until sendHeldAnswer(), so a test can act
+    // between the call and the answer without racing a timer.
+    bool holdAnswer = false;
 
     int calls = 0;
     int answers = 0;
@@ -62,13 +67,22 @@ public slots:
         const QString token = options.value(QStringLiteral("handle_token")).toString();
         if (ownRequestPath) {
             const QString path = PortalPath + QStringLiteral("/request/") + sender + QStringLiteral("/portal_own_%1").arg(calls);
-            QTimer::singleShot(20, this, [this, path] { answer(path); });
+            if (holdAnswer)
+                m_heldPath = path;
+            else
+                QTimer::singleShot(20, this, [this, path] { answer(path); });
             return QDBusObjectPath(path);
         }
         // The answer leaves before the reply, as a quick portal's may.
         const QString path = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
         answer(path);
         return QDBusObjectPath(path);
+    }
+
+    void sendHeldAnswer()
+    {
+        QVERIFY(!m_heldPath.isEmpty());
+        answer(std::exchange(m_heldPath, QString()));
     }
 
 private:
@@ -90,6 +104,7 @@ private:
     }
 
     QDBusConnection m_bus;
+    QString m_heldPath;
 };
 
 } // namespace
@@ -106,6 +121,8 @@ private slots:
     void outcomes();
     void noPortalOnTheBus();
     void noAnswerAfterTheCallerIsGone();
+    void waylandSessionsPickThroughThePortal_data();
+    void waylandSessionsPickThroughThePortal();
 
 private:
     std::optional<DesktopPick> pickOnce();
@@ -127,6 +144,8 @@ void TestScreenPickPortal::initTestCase()
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     QVERIFY(!m_address.isEmpty());
     QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("client")).isConnected());
+    // The program's own screen service talks to the session bus: make it this one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
 }
 
 void TestScreenPickPortal::init()
@@ -243,14 +262,16 @@ void TestScreenPickPortal::noPortalOnTheBus()
 
 void TestScreenPickPortal::noAnswerAfterTheCallerIsGone()
 {
-    m_portal->ownRequestPath = true; // the answer comes a moment after the call
+    m_portal->ownRequestPath = true; // the answer comes after the call's reply
+    m_portal->holdAnswer = true;
     bool answered = false;
     auto caller = std::make_unique<QObject>();
     PortalColourPicker picker(QDBusConnection(QStringLiteral("client")));
     picker.pick(caller.get(), [&answered](const DesktopPick&) { answered = true; });
     QTRY_COMPARE(m_portal->calls, 1);
     caller.reset();
-    QTRY_COMPARE(m_portal->answers, 1);
+    m_portal->sendHeldAnswer();
+    QCOMPARE(m_portal->answers, 1);
     // The bus keeps the order of what the portal sends: once a reply that the portal sends
     // after its answer is back, the answer has been delivered here too, or dropped.
     QDBusMessage later = QDBusMessage::createMethodCall(PortalService, PortalPath,
@@ -262,6 +283,63 @@ void TestScreenPickPortal::noAnswerAfterTheCallerIsGone()
     QVERIFY(!reply.isError());
     QCoreApplication::processEvents(); // what arrived before the reply
     QVERIFY(!answered);
+}
+
+void TestScreenPickPortal::waylandSessionsPickThroughThePortal_data()
+{
+    // A null value leaves the variable unset.
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<bool>("throughPortal");
+    const QByteArray unset;
+    QTest::newRow("X11 session") << "xcb" << unset << QByteArray("x11") << false;
+    QTest::newRow("nothing known of the session") << "xcb" << unset << unset << false;
+    QTest::newRow("empty WAYLAND_DISPLAY") << "xcb" << QByteArray("") << QByteArray("tty") << false;
+    QTest::newRow("XWayland by WAYLAND_DISPLAY") << "xcb" << QByteArray("wayland-0") << unset << true;
+    QTest::newRow("XWayland by session type") << "xcb" << unset << QByteArray("wayland") << true;
+    QTest::newRow("XWayland by both") << "xcb" << QByteArray("wayland-1") << QByteArray("wayland") << true;
+    QTest::newRow("XWayland, session type in capitals") << "xcb" << unset << QByteArray("Wayland") << true;
+    QTest::newRow("XWayland, session of x11 but a Wayland display") << "xcb" << QByteArray("wayland-0") << QByteArray("x11") << true;
+    QTest::newRow("native Wayland") << "wayland" << QByteArray("wayland-0") << QByteArray("wayland") << true;
+    QTest::newRow("native Wayland, EGL") << "wayland-egl" << unset << unset << true;
+    QTest::newRow("Windows in a Wayland-looking environment") << "windows" << QByteArray("wayland-0") << unset << false;
+}
+
+void TestScreenPickPortal::waylandSessionsPickThroughThePortal()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(bool, throughPortal);
+    const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray savedType = qgetenv("XDG_SESSION_TYPE");
+    const auto setOrUnset = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    setOrUnset("WAYLAND_DISPLAY", waylandDisplay);
+    setOrUnset("XDG_SESSION_TYPE", sessionType);
+    QtDisplayService display(platform);
+    const bool chosen = display.picksThroughDesktop();
+    setOrUnset("WAYLAND_DISPLAY", savedDisplay);
+    setOrUnset("XDG_SESSION_TYPE", savedType);
+    QCOMPARE(chosen, throughPortal);
+
+    if (!chosen)
+        return; // the screen is read directly: the portal is never asked
+    m_portal->red = 0.2;
+    m_portal->green = 0.4;
+    m_portal->blue = 0.6;
+    QObject owner;
+    std::optional<DesktopPick> answer;
+    display.pickThroughDesktop(&owner, [&answer](const DesktopPick& pick) { answer = pick; });
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(answer->outcome, DesktopPick::Outcome::Picked);
+    QCOMPARE(answer->colour, QColor(51, 102, 153));
+    QCOMPARE(m_portal->calls, 1);
 }
 
 QTEST_GUILESS_MAIN(TestScreenPickPortal)

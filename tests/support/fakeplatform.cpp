@@ -48,12 +48,17 @@ QPoint wholePixel(QPointF position)
 }
 } // namespace
 
-std::optional<QImage> FakeDisplayService::pixelsAround(QPointF globalPosition, int radius)
+std::optional<QPoint> FakeDisplayService::pointerAt(QPointF globalPosition)
 {
-    reads.append(globalPosition);
+    return wholePixel(globalPosition);
+}
+
+std::optional<QImage> FakeDisplayService::pixelsAround(QPoint devicePosition, int radius)
+{
+    reads.append(QPointF(devicePosition));
     if (failReads)
         throw std::runtime_error("screen read failed");
-    const QPoint centre = wholePixel(globalPosition);
+    const QPoint centre = devicePosition;
     if (!pixels.contains(centre))
         return std::nullopt;
     const int side = 2 * radius + 1;
@@ -69,10 +74,10 @@ std::optional<QImage> FakeDisplayService::pixelsAround(QPointF globalPosition, i
     return patch;
 }
 
-std::optional<QPointF> FakeDisplayService::movePointer(QPointF from, QPoint devicePixels)
+std::optional<QPoint> FakeDisplayService::movePointer(QPoint from, QPoint devicePixels)
 {
-    const QPointF to = QPointF(wholePixel(from) + devicePixels);
-    pointerMoves.append(to);
+    const QPoint to = from + devicePixels;
+    pointerMoves.append(QPointF(to));
     return to;
 }
 

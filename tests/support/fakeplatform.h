@@ -59,13 +59,15 @@ public:
 class FakeDisplayService final : public DisplayService {
 public:
     std::optional<int> bitsPerPixel() override { return depth; }
-    std::optional<QImage> pixelsAround(QPointF globalPosition, int radius) override;
-    std::optional<QPointF> movePointer(QPointF from, QPoint devicePixels) override;
+    // The event's whole pixel: logical and device pixels are one here.
+    std::optional<QPoint> pointerAt(QPointF globalPosition) override;
+    std::optional<QImage> pixelsAround(QPoint devicePosition, int radius) override;
+    std::optional<QPoint> movePointer(QPoint from, QPoint devicePixels) override;
     bool picksThroughDesktop() override { return throughDesktop; }
     void pickThroughDesktop(QObject* context, std::function<void(const DesktopPick&)> done) override;
 
     std::optional<int> depth = 32;
-    // Pixels by whole logical position; a read centred elsewhere is unavailable, and
+    // Pixels by device position; a read centred elsewhere is unavailable, and
     // unknown pixels around a known centre are transparent.
     QHash<QPoint, QColor> pixels;
     QList<QPointF> reads;
