@@ -10,6 +10,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/marksrow.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
@@ -70,32 +71,23 @@ void FrmMain::connectControls()
     connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { UpdateColourDisplay(c.red, c.green, c.blue); });
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
-    connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
-        if (on)
-            optColor_Click(id);
-    }));
+    connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { optColor_Click(mark); });
+    // The Colour Details window follows every name change.
+    connect(m_marks, &MarksRow::nameChanged, this, [this] { m_colourDetails->refresh(); });
     connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdWebsafe_Click(); }));
     connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdFailsafe_Click(); }));
     connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { cmdJavaScript_Click(); }));
     connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { lblColorBar_Click(i); }));
-    for (int i = 0; i < MarkCount; ++i) {
-        NameBox* box = txtName[static_cast<size_t>(i)];
-        connect(box, &QLineEdit::textChanged, this, [this, i](const QString&) { txtName_Change(i); });
-        connect(box, &NameBox::clicked, this, guarded([this, i] { txtName_Click(i); }));
-        connect(box, &NameBox::doubleClicked, this, guarded([this, i] { txtName_DblClick(i); }));
-        connect(box, &NameBox::gotFocus, this, guarded([this, i](bool byTab) { txtName_GotFocus(i, byTab); }));
-        connect(box, &NameBox::lostFocus, this, guarded([this, i] { txtName_LostFocus(i); }));
-    }
     m_copier->setDragTest([this] { return m_editing->isDragging(); });
     connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
-        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+        const auto noHighlights = m_marks->suspendNameHighlights();
         const Rgb c = scrollBarColour();
         UpdateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
         m_copier->showCode(m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)]);
     });
-    connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { RefreshPropertyMarks(); });
+    connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
@@ -109,7 +101,6 @@ void FrmMain::Form_Load()
     SettingsStore = std::make_unique<RegistryStringHandler>();
     ClosingAfterError = false;
     ErrorMessageShown = false;
-    SelectNameOnClick = true;
     InitColourTables();
     LoadSettingsAndReport(m_settings, *SettingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
 
@@ -119,7 +110,7 @@ void FrmMain::Form_Load()
     LockWindowRedraw();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
-        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+        const auto noHighlights = m_marks->suspendNameHighlights();
 
         // The start-up fill: the marks as FillColourMarks shows them, the rest in start-up order.
         showLoadedMarks(QStringLiteral("Huebix - New palette"));
@@ -130,8 +121,7 @@ void FrmMain::Form_Load()
         m_editing->chooseDecimal();
         UnlockWindowRedraw();
 
-        picSample[0]->setToolTip(pickToolTip());
-        picSample[0]->setEnabled(true);
+        m_marks->enablePickOn(0, pickToolTip());
     }
     m_copier->start();
     m_editing->focusRed();

@@ -32,6 +32,7 @@ class ColourBar;
 class ColourDetailsOpener;
 class ColourSample;
 class EditingPanel;
+class MarksRow;
 class HTMLHelp;
 class NameBox;
 class PaletteWindowOpener;
@@ -89,7 +90,6 @@ public:
     void UpdateColourDisplay(int red, int green, int blue);
     void optColor_Click(int index);
     void lblColorBar_Click(int index);
-    void RefreshPropertyMarks();
     void chkColorPick_Click();
     // Sets hsbRed, hsbGreen and hsbBlue in that order: the one way the selected colour changes.
     void setScrollBars(int red, int green, int blue);
@@ -132,13 +132,6 @@ private:
 
     // Handlers of the controls.
     void radixChanged();
-    void txtName_Change(int index);
-    void txtName_Click(int index);
-    void txtName_DblClick(int index);
-    void txtName_GotFocus(int index, bool byTab);
-    void txtName_LostFocus(int index);
-    void setNameBackground(int index, qint32 colour);
-    qint32 nameBackground(int index) const;
     void setFileOpenCommandsEnabled(bool enabled);
     // The selected sample's tooltip: what a press on it does on this desktop.
     QString pickToolTip();
@@ -166,9 +159,6 @@ private:
     bool ErrorHandlingArmed = false;
     bool ClosingAfterError = false;
     bool ErrorMessageShown = false;
-    bool NameFlaggingActive = true; // off while a change of mark or format is no edit of the mark's colour
-    bool SelectNameOnClick = false;
-    bool FindWritingNames = false;
     std::array<Rgb, 256> ColourBar_{};
     int PickRed = 0;
     int PickGreen = 0;
@@ -202,12 +192,6 @@ private:
     std::array<QAction*, 15> m_toolbarButtons{};
 
     // Controls.
-    std::array<NameBox*, MarkCount> txtName{};
-    std::array<QRadioButton*, MarkCount> optColor{};
-    QButtonGroup* m_markGroup = nullptr;
-    QFrame* picSampleContainer = nullptr;
-    std::array<ColourSample*, MarkCount> picSample{};
-    std::array<QLabel*, MarkCount> lblColorProp{};
     ColourBar* lblColorBar = nullptr;
     QPushButton* cmdWebsafe = nullptr;
     QPushButton* cmdFailsafe = nullptr;
@@ -216,6 +200,7 @@ private:
     QLabel* picPick = nullptr;
     ClipboardCopier* m_copier = nullptr;
     EditingPanel* m_editing = nullptr;
+    MarksRow* m_marks = nullptr;
 
     ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;

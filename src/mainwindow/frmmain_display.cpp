@@ -7,6 +7,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/marksrow.h"
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
@@ -17,16 +18,10 @@
 
 namespace huebix {
 
-namespace {
-// Light yellow (lemonchiffon) marks a named mark whose colour changed since it was named.
-constexpr qint32 NameHighlight = 13499135;
-constexpr qint32 White = 16777215;
-} // namespace
-
 void FrmMain::UpdateColourDisplay(int red, int green, int blue)
 {
     const auto s = static_cast<size_t>(m_palette.SelectedMark);
-    picSample[s]->setBackColor(ColourLong(red, green, blue));
+    m_marks->setSampleColour(m_palette.SelectedMark, ColourLong(red, green, blue));
     m_palette.MarkColours[s] = Rgb{red, green, blue};
 
     m_editing->showValues(Rgb{red, green, blue});
@@ -42,26 +37,9 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
 
     m_copier->showCode(Rgb{red, green, blue});
 
-    const int mark = m_palette.SelectedMark;
-    const QString name = txtName[s]->text();
-    if (name != TypeAColourName && nameBackground(mark) != NameHighlight && NameFlaggingActive) {
-        if (name != NotJavaScriptColour)
-            setNameBackground(mark, NameHighlight);
-        for (int k = 0; k < MarkCount; ++k) {
-            if (txtName[static_cast<size_t>(k)]->text() == NotJavaScriptColour)
-                txtName[static_cast<size_t>(k)]->setText(TypeAColourName);
-        }
-    }
+    m_marks->noteColourEdited(m_palette.SelectedMark);
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
-}
-
-void FrmMain::RefreshPropertyMarks()
-{
-    for (int i = 0; i < MarkCount; ++i) {
-        const auto m = static_cast<size_t>(i);
-        lblColorProp[m]->setText(ColourPropertyMarks(picSample[m]->backColor()));
-    }
 }
 
 void FrmMain::lblColorBar_Click(int index)
@@ -73,94 +51,21 @@ void FrmMain::lblColorBar_Click(int index)
 
 void FrmMain::optColor_Click(int index)
 {
-    const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+    const auto noHighlights = m_marks->suspendNameHighlights();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
         m_palette.SelectedMark = static_cast<qint16>(index);
         const Rgb c = m_palette.MarkColours[static_cast<size_t>(index)];
         setScrollBars(c.red, c.green, c.blue);
-        for (int i = 0; i < MarkCount; ++i) {
-            ColourSample* sample = picSample[static_cast<size_t>(i)];
-            const bool selected = i == index;
-            sample->setToolTip(selected ? pickToolTip() : QString());
-            sample->setEnabled(selected);
-        }
+        m_marks->enablePickOn(index, pickToolTip());
     }
     const Rgb shown = scrollBarColour();
     UpdateColourDisplay(shown.red, shown.green, shown.blue);
 }
 
-void FrmMain::setNameBackground(int index, qint32 colour)
-{
-    NameBox* box = txtName[static_cast<size_t>(index)];
-    if (box->property("backColor").toInt() == colour && box->property("backColor").isValid())
-        return;
-    box->setProperty("backColor", colour);
-    const Rgb c = SplitColourLong(colour);
-    QPalette pal = box->palette();
-    const QColor background(c.red, c.green, c.blue);
-    pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Text, readableTextOn(background));
-    box->setPalette(pal);
-}
-
-qint32 FrmMain::nameBackground(int index) const
-{
-    return txtName[static_cast<size_t>(index)]->property("backColor").toInt();
-}
-
-void FrmMain::txtName_Change(int index)
-{
-    setNameBackground(index, White);
-    NameBox* box = txtName[static_cast<size_t>(index)];
-    // A name set while the user types elsewhere shows its start: with the caret at its end,
-    // a name wider than the box would show cut at the left.
-    const bool typing = box->window()->focusWidget() == box;
-    if (!typing)
-        box->setCursorPosition(0);
-    m_colourDetails->refresh();
-    if (FindWritingNames)
-        return;
-    if (box->text() == NotJavaScriptColour) {
-        box->setText(TypeAColourName); // runs this handler again for the new text
-        return;
-    }
-    if (typing)
-        box->setCursorPosition(static_cast<int>(box->text().size()));
-}
-
-void FrmMain::txtName_Click(int index)
-{
-    if (SelectNameOnClick) {
-        NameBox* box = txtName[static_cast<size_t>(index)];
-        box->setSelection(0, static_cast<int>(box->text().size()));
-    }
-    SelectNameOnClick = false;
-}
-
-void FrmMain::txtName_DblClick(int index)
-{
-    NameBox* box = txtName[static_cast<size_t>(index)];
-    box->setSelection(0, static_cast<int>(box->text().size()));
-}
-
-void FrmMain::txtName_GotFocus(int index, bool byTab)
-{
-    if (byTab)
-        txtName_DblClick(index);
-}
-
-void FrmMain::txtName_LostFocus(int)
-{
-    SelectNameOnClick = true;
-}
-
 MarkNameTable FrmMain::shownNames() const
 {
-    MarkNameTable names;
-    for (int i = 0; i < MarkCount; ++i)
-        names[static_cast<size_t>(i)] = txtName[static_cast<size_t>(i)]->text();
-    return names;
+    return m_marks->names();
 }
 
 } // namespace huebix

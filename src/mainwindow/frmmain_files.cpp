@@ -1,6 +1,7 @@
 // The File menu: New, Open, Open in Notepad, Save, Save As, and the save question.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/marksrow.h"
 #include "palette/palettefile.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"
@@ -186,8 +187,7 @@ bool FrmMain::WritePaletteFile(const QString& path)
                                  Title, MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
-    for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
+    m_marks->clearNameHighlights();
     return true;
 }
 

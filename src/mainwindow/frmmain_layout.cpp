@@ -6,6 +6,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
+#include "mainwindow/marksrow.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/textfit.h"
 #include "mainwindow/unexpectederror.h"
@@ -33,9 +34,8 @@ using namespace mainlayout;
 
 namespace {
 
-// The window's light grey and the sample container's grey.
+// The window's light grey.
 const QColor WindowGrey(0xF5, 0xF5, 0xF5);
-const QColor ContainerGrey(0xC0, 0xC0, 0xC0);
 
 // The fixed background comes with dark text, light buttons and boxes: the window reads the
 // same in a dark desktop theme as in a light one.
@@ -189,52 +189,7 @@ void FrmMain::buildControls()
     fillBackground(central, WindowGrey);
     setCentralWidget(central);
 
-    m_markGroup = new QButtonGroup(this);
-    m_markGroup->setExclusive(true);
-
-    picSampleContainer = new QFrame(central);
-    picSampleContainer->setObjectName(QStringLiteral("picSampleContainer"));
-    picSampleContainer->setGeometry(Margin, ContainerTop, 256 * 3, ContainerHeight);
-    fillBackground(picSampleContainer, ContainerGrey);
-    picSampleContainer->setEnabled(false);
-
-    for (int i = 0; i < MarkCount; ++i) {
-        const int left = Margin + i * ColumnWidth;
-        auto* name = new NameBox(central);
-        setArrayName(name, "txtName", i);
-        name->setGeometry(left + 4, NameTop, ColumnWidth - 8, 22);
-        name->setToolTip(QStringLiteral("Click and type a colour name"));
-        // "Not JavaScript colour" is wider still; fitting it would widen the whole window at the
-        // usual font, so that rare text scrolls as any long name does.
-        name->setProperty(FitTextsProperty, QStringList{QStringLiteral("Type a colour name")});
-        name->setAccessibleName(QStringLiteral("Name of colour mark %1").arg(i + 1));
-        txtName[static_cast<size_t>(i)] = name;
-        setNameBackground(i, 16777215);
-
-        auto* option = new QRadioButton(central);
-        setArrayName(option, "optColor", i);
-        option->setGeometry(left + ColumnWidth / 2 - 8, OptionTop, 20, 20);
-        option->setToolTip(QStringLiteral("Click here to select this colour mark"));
-        option->setAccessibleName(QStringLiteral("Select colour mark %1").arg(i + 1));
-        m_markGroup->addButton(option, i);
-        optColor[static_cast<size_t>(i)] = option;
-
-        auto* sample = new ColourSample(picSampleContainer);
-        setArrayName(sample, "picSample", i);
-        sample->setGeometry(i * ColumnWidth + 4, 4, ColumnWidth - 8, ContainerHeight - 8);
-        sample->setAccessibleName(QStringLiteral("Colour of mark %1").arg(i + 1));
-        sample->setEnabled(false);
-        picSample[static_cast<size_t>(i)] = sample;
-
-        auto* prop = new QLabel(central);
-        setArrayName(prop, "lblColorProp", i);
-        prop->setGeometry(left, PropertyTop, ColumnWidth, 18);
-        prop->setAlignment(Qt::AlignCenter);
-        prop->setProperty(FitTextsProperty, QStringList{QStringLiteral("WFJ")});
-        prop->setTextFormat(Qt::PlainText);
-        prop->setAccessibleName(QStringLiteral("Properties of colour mark %1").arg(i + 1));
-        lblColorProp[static_cast<size_t>(i)] = prop;
-    }
+    m_marks = new MarksRow(central);
 
     lblColorBar = new ColourBar(central);
     lblColorBar->setObjectName(QStringLiteral("lblColorBar"));
@@ -281,13 +236,7 @@ void FrmMain::buildControls()
 void FrmMain::fitLayoutToFont()
 {
     QWidget* central = centralWidget();
-    // A name box first takes the free space of its column, centred in it.
-    for (NameBox* name : txtName) {
-        const QRect r = name->geometry();
-        const int column = Margin + name->property("index").toInt() * ColumnWidth;
-        const int width = qBound(r.width(), textFitSize(name).width(), ColumnWidth - 2);
-        name->setGeometry(column + (ColumnWidth - width) / 2, r.top(), width, r.height());
-    }
+    m_marks->fitNamesToFont();
     // The bar's cells are whole pixels wide: the layout grows in steps of a third.
     const double needed = textFitFactor(central);
     const int cellWidth = qMax(ColourBar::CellWidth, static_cast<int>(std::ceil(ColourBar::CellWidth * needed - 1e-9)));

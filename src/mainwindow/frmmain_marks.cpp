@@ -5,6 +5,7 @@
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/marksrow.h"
 #include "mainwindow/valuebox.h"
 
 #include <QAction>
@@ -27,20 +28,19 @@ void FrmMain::showLoadedMarks(const QString& caption)
 {
     for (int i = MarkCount - 1; i >= 0; --i) {
         const auto m = static_cast<size_t>(i);
-        picSample[m]->setBackColor(ColourLong(m_palette.LoadedColours[m]));
+        m_marks->setSampleColour(i, ColourLong(m_palette.LoadedColours[m]));
         m_palette.SavedNames[m] = m_palette.LoadedNames[m];
-        txtName[m]->setName(m_palette.LoadedNames[m]);
+        m_marks->showName(i, m_palette.LoadedNames[m]);
         m_palette.MarkColours[m] = m_palette.LoadedColours[m];
         m_palette.SavedColours[m] = m_palette.LoadedColours[m];
     }
     const Rgb first = m_palette.MarkColours[0];
     setScrollBars(first.red, first.green, first.blue);
-    optColor[0]->setChecked(true);
+    m_marks->selectMark(0);
     m_palette.SelectedMark = 0;
     UpdateColourDisplay(first.red, first.green, first.blue);
-    RefreshPropertyMarks();
-    for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
+    m_marks->refreshPropertyMarks();
+    m_marks->clearNameHighlights();
     setWindowTitle(caption);
 }
 
@@ -48,15 +48,10 @@ void FrmMain::FillColourMarks(const QString& caption)
 {
     {
         const auto colourChanges = m_editing->suspendColourChanges();
-        const QScopedValueRollback<bool> noNameFlags(NameFlaggingActive, false);
+        const auto noHighlights = m_marks->suspendNameHighlights();
         showLoadedMarks(caption);
         m_editing->chooseDecimal();
-        for (int i = 1; i < MarkCount; ++i) {
-            picSample[static_cast<size_t>(i)]->setEnabled(false);
-            picSample[static_cast<size_t>(i)]->setToolTip(QString());
-        }
-        picSample[0]->setEnabled(true);
-        picSample[0]->setToolTip(pickToolTip());
+        m_marks->enablePickOn(0, pickToolTip());
     }
     m_copier->restartCount();
     m_editing->focusRed();

@@ -1,6 +1,8 @@
 // Colour Pick Mode: the check box that lets the selected sample start a screen pick.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/marksrow.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -10,7 +12,7 @@ namespace huebix {
 void FrmMain::chkColorPick_Click()
 {
     const bool on = chkColorPick->isChecked();
-    picSampleContainer->setEnabled(on);
+    m_marks->setSamplesEnabled(on);
     setFileOpenCommandsEnabled(!on);
 }
 

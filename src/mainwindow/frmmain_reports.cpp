@@ -2,8 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/referencetables.h"
-#include "mainwindow/coloursample.h"
-#include "mainwindow/valuebox.h"
+#include "mainwindow/marksrow.h"
 
 namespace huebix {
 
@@ -13,8 +12,7 @@ const QString LineBreak2 = QStringLiteral("\r\n\r\n");
 
 void FrmMain::mnuHelpColorProperties_Click()
 {
-    const auto s = static_cast<size_t>(m_palette.SelectedMark);
-    const qint32 c = picSample[s]->backColor();
+    const qint32 c = m_marks->sampleColour(m_palette.SelectedMark);
 
     const QString websafe = IsWebsafeColour(c) ? QStringLiteral("The selected colour is a websafe colour.")
                                                : QStringLiteral("The selected colour is not a websafe colour.");
@@ -43,14 +41,13 @@ void FrmMain::mnuHelpColorProperties_Click()
     QString report = websafe + LineBreak2 + failsafe + LineBreak2 + javaScript;
 
     const QString title = QStringLiteral("Colour Properties");
-    if (k != -1 && name != txtName[s]->text()) {
+    if (k != -1 && name != m_marks->name(m_palette.SelectedMark)) {
         report += LineBreak2 + QStringLiteral("Do you want to change the name of the selected colour to ") + name
                 + QStringLiteral("?");
         const MessageAnswer answer =
             m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
-            txtName[s]->setText(name);
-            txtName[s]->setCursorPosition(static_cast<int>(name.size()));
+            m_marks->enterName(m_palette.SelectedMark, name);
         }
         return;
     }
@@ -59,23 +56,7 @@ void FrmMain::mnuHelpColorProperties_Click()
 
 void FrmMain::mnuEditFind_Click()
 {
-    FindWritingNames = true;
-    for (int i = 0; i < MarkCount; ++i) {
-        const auto m = static_cast<size_t>(i);
-        const int k = FindJavaScriptColour(picSample[m]->backColor());
-        if (k != -1) {
-            const QString name = PreferredJavaScriptName(k);
-            if (txtName[m]->text() != name) {
-                txtName[m]->setText(name);
-                txtName[m]->setCursorPosition(static_cast<int>(name.size()));
-            }
-        } else {
-            txtName[m]->setText(NotJavaScriptColour);
-        }
-    }
-    FindWritingNames = false;
-    for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
+    m_marks->writeJavaScriptNames();
 }
 
 } // namespace huebix

@@ -2,6 +2,7 @@
 
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/marksrow.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
@@ -54,7 +55,7 @@ ScreenPick::ScreenPick(FrmMain& window)
     const int margin = (preview->height() - m_magnifier->height()) / 2;
     m_magnifier->move(preview->width() - m_magnifier->width() - margin, margin);
 
-    for (ColourSample* sample : m_window.picSample) {
+    for (ColourSample* sample : m_window.m_marks->samples()) {
         connect(sample, &ColourSample::mousePressed, this,
                 guarded([this, sample](QMouseEvent* event) { picSample_MouseDown(sample, event); }));
         // A move only notes the position; its read skips its own failures (readPixelsAt).
