@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace huebix {
 
@@ -15,6 +16,18 @@ ColourBar::ColourBar(QWidget* parent)
 QSize ColourBar::sizeHint() const
 {
     return QSize(CellCount * m_cellWidth, m_cellHeight);
+}
+
+void ColourBar::showShadesOf(Rgb colour)
+{
+    std::array<Rgb, CellCount> cells{};
+    const int m = std::min({colour.red, colour.green, colour.blue});
+    for (int i = 0; i < CellCount; ++i) {
+        const int d = i - m;
+        cells[static_cast<size_t>(i)] =
+            Rgb{std::min(colour.red + d, 255), std::min(colour.green + d, 255), std::min(colour.blue + d, 255)};
+    }
+    setCells(cells);
 }
 
 void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)

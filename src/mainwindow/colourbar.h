@@ -18,8 +18,15 @@ public:
 
     explicit ColourBar(QWidget* parent = nullptr);
 
+    // Shows the shades of colour: from the darkest colour of its shade through the colour
+    // itself to white, one step of every channel per cell.
+    void showShadesOf(Rgb colour);
+    // Shows these cells; repaints only when they differ from the shown ones.
     void setCells(const std::array<Rgb, CellCount>& cells);
+    // The colour of one cell, 0 to 255.
     Rgb cell(int index) const { return m_cells.at(static_cast<size_t>(index)); }
+    // Every cell's colour, darkest first.
+    const std::array<Rgb, CellCount>& cells() const { return m_cells; }
     // The cell's rectangle in the bar's own coordinates.
     QRect cellRect(int index) const;
     // Gives every cell this size (at least 1 x 1) and the bar the size of all of them.

@@ -102,7 +102,7 @@ public:
     int clipboardTicks() const;
     // One tick of the clipboard timer, for tests that step it by hand.
     void tmrClip_Timer();
-    const std::array<Rgb, 256>& colourBar() const { return ColourBar_; }
+    const std::array<Rgb, 256>& colourBar() const;
     Rgb pickColour() const { return Rgb{PickRed, PickGreen, PickBlue}; }
 
 protected:
@@ -159,7 +159,6 @@ private:
     bool ErrorHandlingArmed = false;
     bool ClosingAfterError = false;
     bool ErrorMessageShown = false;
-    std::array<Rgb, 256> ColourBar_{};
     int PickRed = 0;
     int PickGreen = 0;
     int PickBlue = 0;

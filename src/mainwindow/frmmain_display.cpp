@@ -26,14 +26,7 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
 
     m_editing->showValues(Rgb{red, green, blue});
 
-    // The bar runs from the darkest colour of this shade through the colour itself to white.
-    const int m = std::min({red, green, blue});
-    for (int i = 0; i < 256; ++i) {
-        const int d = i - m;
-        ColourBar_[static_cast<size_t>(i)] =
-            Rgb{std::min(red + d, 255), std::min(green + d, 255), std::min(blue + d, 255)};
-    }
-    lblColorBar->setCells(ColourBar_);
+    lblColorBar->showShadesOf(Rgb{red, green, blue});
 
     m_copier->showCode(Rgb{red, green, blue});
 
@@ -42,10 +35,15 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
     m_colourDetails->refresh();
 }
 
+const std::array<Rgb, 256>& FrmMain::colourBar() const
+{
+    return lblColorBar->cells();
+}
+
 void FrmMain::lblColorBar_Click(int index)
 {
     // Read before setting: every set refreshes the display and rewrites the bar.
-    const Rgb c = ColourBar_.at(static_cast<size_t>(index));
+    const Rgb c = lblColorBar->cell(index);
     setScrollBars(c.red, c.green, c.blue);
 }
 
