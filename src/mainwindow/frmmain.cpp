@@ -116,6 +116,7 @@ void FrmMain::connectControls()
     connect(chkJSNamesOnly, &QCheckBox::toggled, this, guarded([this](bool) { chkJSNamesOnly_Click(); }));
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
     connect(tmrClip, &QTimer::timeout, this, guarded([this] { tmrClip_Timer(); }));
+    connectExchange();
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
 }
