@@ -60,9 +60,9 @@ QByteArray AdobeColourBlock(const QString& name, const Rgb& colour)
         AppendBig16(body, unit.unicode());
     AppendBig16(body, 0);
     body.append("RGB ", 4);
-    AppendBigFloat(body, static_cast<float>(colour.red) / 255.0f);
-    AppendBigFloat(body, static_cast<float>(colour.green) / 255.0f);
-    AppendBigFloat(body, static_cast<float>(colour.blue) / 255.0f);
+    AppendBigFloat(body, static_cast<float>(colour.red / 255.0));
+    AppendBigFloat(body, static_cast<float>(colour.green / 255.0));
+    AppendBigFloat(body, static_cast<float>(colour.blue / 255.0));
     AppendBig16(body, AdobeNormalColour);
 
     QByteArray block;
