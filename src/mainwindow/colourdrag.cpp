@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDrag>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
@@ -71,6 +72,52 @@ bool ColourDragSource::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+ColourDropTarget::ColourDropTarget(QWidget* area, QList<QWidget*> targets,
+                                   std::function<void(int, const Rgb&)> dropped)
+    : QObject(area)
+    , m_area(area)
+    , m_targets(std::move(targets))
+    , m_dropped(std::move(dropped))
+{
+    area->setAcceptDrops(true);
+    area->installEventFilter(this);
+}
+
+int ColourDropTarget::targetAt(QPoint areaPosition) const
+{
+    for (QWidget* w = m_area->childAt(areaPosition); w && w != m_area; w = w->parentWidget()) {
+        const qsizetype index = m_targets.indexOf(w);
+        if (index >= 0)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+bool ColourDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_area)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const int target = targetAt(drop->position().toPoint());
+        const auto colour = target >= 0 && drop->mimeData() ? ColourOfMimeData(*drop->mimeData()) : std::nullopt;
+        if (!colour) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            m_dropped(target, *colour);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace huebix

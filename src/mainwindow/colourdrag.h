@@ -3,6 +3,7 @@
 
 #include "colour/rgb.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -34,6 +35,27 @@ private:
     QWidget* m_widget;
     std::function<QMimeData*()> m_makeData;
     std::optional<QPoint> m_pressedAt;
+};
+
+// Takes colours dropped on any of several widgets inside an area. Qt hands drops only to
+// enabled widgets, so the area (enabled) takes them and finds the target under the drop;
+// the targets themselves may be disabled.
+class ColourDropTarget : public QObject {
+    Q_OBJECT
+public:
+    // dropped gets the target's position in targets and the colour.
+    ColourDropTarget(QWidget* area, QList<QWidget*> targets,
+                     std::function<void(int target, const Rgb& colour)> dropped);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int targetAt(QPoint areaPosition) const;
+
+    QWidget* m_area;
+    QList<QWidget*> m_targets;
+    std::function<void(int, const Rgb&)> m_dropped;
 };
 
 } // namespace huebix

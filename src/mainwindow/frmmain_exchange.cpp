@@ -27,10 +27,9 @@ void showExclamation(MessageBoxService& messages, QWidget* owner, const QString&
 
 void FrmMain::connectExchange()
 {
-    for (int i = 0; i < MarkCount; ++i) {
-        connect(picSample[static_cast<size_t>(i)], &ColourSample::colourDropped, this,
-                guarded([this, i](const Rgb& colour) { picSample_Drop(i, colour); }));
-    }
+    const QList<QWidget*> samples(picSample.begin(), picSample.end());
+    new ColourDropTarget(centralWidget(), samples,
+                         guarded([this](int index, const Rgb& colour) { picSample_Drop(index, colour); }));
     new ColourDragSource(lblClipboard, [this] { return ColourMimeData(lblClipboard->text(), scrollBarColour()); });
 }
 
