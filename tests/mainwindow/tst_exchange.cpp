@@ -419,17 +419,9 @@ void TestExchange::dragFromTheClipboardLabel()
     f.setColour(255, 204, 0);
     QLabel* label = f.find<QLabel>("lblClipboard");
     QCOMPARE(label->text(), QStringLiteral("#FFCC00"));
-    // The drag runs its own loop; look at its data from inside and end it with Escape.
-    QString text;
-    QColor colour;
-    bool started = false;
-    QTimer::singleShot(200, [&] {
-        const auto drags = label->findChildren<QDrag*>();
-        if (!drags.isEmpty()) {
-            started = true;
-            text = drags.first()->mimeData()->text();
-            colour = qvariant_cast<QColor>(drags.first()->mimeData()->colorData());
-        }
+    // Where the platform runs a drag loop (X11), Escape ends it; offscreen the drag ends at
+    // once. Either way the drag object lives on until the event loop deletes it.
+    QTimer::singleShot(200, label, [label] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(label, &escape);
         QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
@@ -438,7 +430,10 @@ void TestExchange::dragFromTheClipboardLabel()
     QMouseEvent move(QEvent::MouseMove, QPointF(40, 10), label->mapToGlobal(QPointF(40, 10)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(label, &move);
-    QVERIFY(started);
+    const auto drags = label->findChildren<QDrag*>();
+    QCOMPARE(drags.size(), 1);
+    const QString text = drags.first()->mimeData()->text();
+    const QColor colour = qvariant_cast<QColor>(drags.first()->mimeData()->colorData());
     QCOMPARE(text, QStringLiteral("#FFCC00"));
     QCOMPARE(colour, QColor(255, 204, 0));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
