@@ -83,6 +83,11 @@ ColourDropTarget::ColourDropTarget(QWidget* area, QList<QWidget*> targets,
 {
     area->setAcceptDrops(true);
     area->installEventFilter(this);
+    // An enabled target (the sample of a pick) is offered the drop itself.
+    for (QWidget* target : m_targets) {
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
 }
 
 int ColourDropTarget::targetAt(QPoint areaPosition) const
@@ -97,14 +102,15 @@ int ColourDropTarget::targetAt(QPoint areaPosition) const
 
 bool ColourDropTarget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_area)
+    const int watchedTarget = static_cast<int>(m_targets.indexOf(watched));
+    if (watched != m_area && watchedTarget < 0)
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const int target = targetAt(drop->position().toPoint());
+        const int target = watched == m_area ? targetAt(drop->position().toPoint()) : watchedTarget;
         const auto colour = target >= 0 && drop->mimeData() ? ColourOfMimeData(*drop->mimeData()) : std::nullopt;
         if (!colour) {
             drop->ignore();

@@ -22,6 +22,8 @@ namespace {
 const char* const Extensions[] = {".gpl", ".ase", ".css"};
 
 constexpr quint16 AdobeColourEntry = 0x0001;
+// The longest name an entry can hold: its length, zero included, is a 16-bit number.
+constexpr qsizetype AdobeMaxNameUnits = 0xFFFE;
 constexpr quint16 AdobeNormalColour = 2;
 
 bool IsPlaceholder(const QString& shownName)
@@ -51,8 +53,24 @@ void AppendBigFloat(QByteArray& bytes, float value)
     AppendBig32(bytes, bits);
 }
 
-QByteArray AdobeColourBlock(const QString& name, const Rgb& colour)
+// Control characters as blanks: a line break inside a name would end its line in a text
+// palette, and no name box shows one.
+QString WithoutControlCharacters(QString text)
 {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QByteArray AdobeColourBlock(QString name, const Rgb& colour)
+{
+    // A longer name is cut, never in the middle of a character beyond U+FFFF.
+    if (name.size() > AdobeMaxNameUnits)
+        name.truncate(name.at(AdobeMaxNameUnits).isLowSurrogate() && name.at(AdobeMaxNameUnits - 1).isHighSurrogate()
+                          ? AdobeMaxNameUnits - 1
+                          : AdobeMaxNameUnits);
     QByteArray body;
     // The name counts its UTF-16 units with the terminating zero.
     AppendBig16(body, static_cast<quint16>(name.size() + 1));
@@ -109,14 +127,10 @@ int Channel(double value)
 
 // A name as a name box can show it: control characters become blanks, an empty name the
 // placeholder.
-QString ImportedName(QString name)
+QString ImportedName(const QString& name)
 {
-    for (QChar& c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QLatin1Char(' ');
-    }
-    name = name.trimmed();
-    return name.isEmpty() ? TypeAColourName : name;
+    const QString shown = WithoutControlCharacters(name).trimmed();
+    return shown.isEmpty() ? TypeAColourName : shown;
 }
 
 // Adds a colour to the palette being imported; false once all marks are filled.
@@ -264,12 +278,12 @@ QString ExportedMarkName(const QString& shownName, const Rgb& colour)
 QByteArray GimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
                             const QString& paletteName)
 {
-    QString text = QStringLiteral("GIMP Palette\nName: ") + paletteName
+    QString text = QStringLiteral("GIMP Palette\nName: ") + WithoutControlCharacters(paletteName)
                  + QStringLiteral("\nColumns: 6\n#\n");
     for (int m = 0; m < MarkCount; ++m) {
         const Rgb& c = colours[m];
         text += QStringLiteral("%1 %2 %3\t").arg(c.red, 3).arg(c.green, 3).arg(c.blue, 3)
-              + ExportedMarkName(shownNames[m], c) + QLatin1Char('\n');
+              + WithoutControlCharacters(ExportedMarkName(shownNames[m], c)) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }

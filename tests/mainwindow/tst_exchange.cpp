@@ -9,6 +9,7 @@
 #include "palette/palettefile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -99,6 +100,7 @@ private slots:
     void dropOnASample();
     void dropOfSomethingElseIsTurnedAway();
     void dragFromTheClipboardLabel();
+    void colourPickModeLocksImportButNotDrops();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -436,6 +438,27 @@ void TestExchange::dragFromTheClipboardLabel()
     const QColor colour = qvariant_cast<QColor>(drags.first()->mimeData()->colorData());
     QCOMPARE(text, QStringLiteral("#FFCC00"));
     QCOMPARE(colour, QColor(255, 204, 0));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
+    f.window->close();
+}
+
+void TestExchange::colourPickModeLocksImportButNotDrops()
+{
+    MainWindowFixture f;
+    auto* mode = f.find<QCheckBox>("chkColorPick");
+    mode->click();
+    // Import opens a file as Open does, and is locked with it.
+    QVERIFY(!f.action("mnuFileImport")->isEnabled());
+    QVERIFY(f.action("mnuFileExport")->isEnabled());
+    // With the sample row enabled for picking, drops still reach the sample under them.
+    QMimeData data;
+    data.setText(QStringLiteral("#102030"));
+    QVERIFY(dropOn(f.element<ColourSample>("picSample", 0), data));
+    QCOMPARE(markColours(f)[0], (Rgb{16, 32, 48}));
+    QVERIFY(dropOn(f.element<ColourSample>("picSample", 4), data));
+    QCOMPARE(f.window->paletteState().SelectedMark, 4);
+    mode->click();
+    QVERIFY(f.action("mnuFileImport")->isEnabled());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

@@ -116,6 +116,8 @@ private slots:
     void readersReadGoldenFiles();
     void gimpLayoutWithComments();
     void adobeGroupsAndOtherModels();
+    void namesThatDoNotFitTheFormat_data();
+    void namesThatDoNotFitTheFormat();
     void refusals_data();
     void refusals();
     void readingStopsAfterSixColours();
@@ -205,6 +207,38 @@ void PaletteExchangeTest::adobeGroupsAndOtherModels()
         QCOMPARE(Describe(palette->colours[m]), Describe(DefaultColours()[m]));
         QCOMPARE(palette->names[m], TypeAColourName);
     }
+}
+
+void PaletteExchangeTest::namesThatDoNotFitTheFormat_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("imported");
+    // A name read from a palette file may hold a line feed; it must not start a colour line.
+    QTest::newRow("line break in a gimp name") << ExchangeFormat::Gimp << "Sky\n1 2 3\tfake\r" << "Sky 1 2 3 fake";
+    QTest::newRow("line break in an adobe name") << ExchangeFormat::Adobe << "Sky\n" << "Sky";
+    // An entry counts its name in 16 bits: a longer name is cut, and never inside a character.
+    const QString longName(70000, QLatin1Char('n'));
+    QTest::newRow("adobe name over 65534 units") << ExchangeFormat::Adobe << longName << longName.left(65534);
+    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
+    const QString straddling = QString(65533, QLatin1Char('n')) + rose + QStringLiteral("tail");
+    QTest::newRow("adobe cut before a surrogate pair") << ExchangeFormat::Adobe << straddling << straddling.left(65533);
+}
+
+void PaletteExchangeTest::namesThatDoNotFitTheFormat()
+{
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QString, name);
+    QFETCH(QString, imported);
+    MarkNameTable names = GoldenNames;
+    names[1] = name;
+    const auto palette = ReadExchangePalette(ExchangeBytes(format, names, GoldenColours, QStringLiteral("line\nbreak")));
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    QCOMPARE(palette->names[1], imported);
+    for (int m = 0; m < MarkCount; ++m)
+        QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
+    QCOMPARE(palette->names[2], GoldenImportedNames[2]);
 }
 
 void PaletteExchangeTest::refusals_data()
