@@ -2,6 +2,7 @@
 #include "palette/paletteexchange.h"
 
 #include "colour/codeformats.h"
+#include "colour/onelinetext.h"
 #include "palette/palettefile.h"
 
 #include <QFileInfo>
@@ -51,17 +52,6 @@ void AppendBigFloat(QByteArray& bytes, float value)
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
     AppendBig32(bytes, bits);
-}
-
-// Control characters as blanks: a line break inside a name would end its line in a text
-// palette, and no name box shows one.
-QString WithoutControlCharacters(QString text)
-{
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QLatin1Char(' ');
-    }
-    return text;
 }
 
 QByteArray AdobeColourBlock(QString name, const Rgb& colour)
@@ -127,10 +117,14 @@ int Channel(double value)
 
 // A name as a name box can show it: control characters become blanks, an empty name the
 // placeholder.
-QString ImportedName(const QString& name)
+QString ImportedName(QString name)
 {
-    const QString shown = WithoutControlCharacters(name).trimmed();
-    return shown.isEmpty() ? TypeAColourName : shown;
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    }
+    name = name.trimmed();
+    return name.isEmpty() ? TypeAColourName : name;
 }
 
 // Adds a colour to the palette being imported; false once all marks are filled.
@@ -163,7 +157,7 @@ std::optional<std::pair<Rgb, QString>> GimpColourLine(QStringView line)
         const double value = line.sliced(start, at - start).toDouble(&ok);
         if (!ok || !std::isfinite(value))
             return std::nullopt;
-        channel = Channel(std::round(value));
+        channel = Channel(value);
     }
     // The numbers end at a blank or at the end of the line.
     return std::pair{Rgb{channels[0], channels[1], channels[2]}, line.sliced(at).toString()};
@@ -278,12 +272,13 @@ QString ExportedMarkName(const QString& shownName, const Rgb& colour)
 QByteArray GimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
                             const QString& paletteName)
 {
-    QString text = QStringLiteral("GIMP Palette\nName: ") + WithoutControlCharacters(paletteName)
+    // A line break inside a name would end its line and could start a colour line.
+    QString text = QStringLiteral("GIMP Palette\nName: ") + OneLineText(paletteName)
                  + QStringLiteral("\nColumns: 6\n#\n");
     for (int m = 0; m < MarkCount; ++m) {
         const Rgb& c = colours[m];
         text += QStringLiteral("%1 %2 %3\t").arg(c.red, 3).arg(c.green, 3).arg(c.blue, 3)
-              + WithoutControlCharacters(ExportedMarkName(shownNames[m], c)) + QLatin1Char('\n');
+              + OneLineText(ExportedMarkName(shownNames[m], c)) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
