@@ -131,6 +131,7 @@ void CheckExchangeReaders(const QByteArray& bytes)
         Require(IsChannel(colour.red) && IsChannel(colour.green) && IsChannel(colour.blue),
                 "an import gave a channel outside 0..255");
         Require(!imported->names[m].isEmpty(), "an import gave an empty name");
+        Require(imported->names[m].size() <= MaxMarkNameLength, "an import kept a name longer than a save keeps");
         if (m >= imported->fileColours)
             Require(colour == defaults.LoadedColours[m] && imported->names[m] == TypeAColourName,
                     "a mark beyond the file's colours is not the default one");

@@ -3,10 +3,12 @@
 #include "mainwindow/frmmain.h"
 
 #include "mainwindow/colourdrag.h"
+#include "mainwindow/filemessages.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
 #include "palette/paletteexchange.h"
+#include "palette/regularfile.h"
 #include "settings/settings.h"
 
 #include <QFile>
@@ -68,17 +70,16 @@ void FrmMain::mnuFileImport_Click()
     if (path.isEmpty())
         return;
 
-    const QString unreadable = QStringLiteral("The file\r\n\r\n") + path + QStringLiteral("\r\n\r\ncould not be opened.");
-    QFile file(path);
-    // Only a regular file is read: a folder, a named pipe or a device is not a palette.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        showExclamation(m_services.messages, this, unreadable);
+    // As Open does, only a regular file is read, opened without waiting.
+    QFile file;
+    if (!OpenRegularFileForReading(file, path)) {
+        showExclamation(m_services.messages, this, couldNotOpenMessage(path));
         return;
     }
     const BoundedRead read = ReadBoundedFile(file);
     file.close();
     if (read.readError) {
-        showExclamation(m_services.messages, this, unreadable);
+        showExclamation(m_services.messages, this, couldNotOpenMessage(path));
         return;
     }
     const auto imported = read.tooLarge ? std::nullopt : ReadExchangePalette(read.bytes);
@@ -91,12 +92,16 @@ void FrmMain::mnuFileImport_Click()
     m_palette.LoadedColours = imported->colours;
     m_palette.LoadedNames = imported->names;
     m_palette.PaletteFilePath.clear();
+    m_palette.PaletteFileStamp = {};
     LockWindowRedraw();
     FillColourMarks(QStringLiteral("Huebix - New palette"));
     UnlockWindowRedraw();
     // The imported palette has never been saved in Huebix: a snapshot that no real colour
     // matches keeps it counted as changed until a save renews the snapshot.
     m_palette.SavedColours[0] = Rgb{-1, -1, -1};
+    if (imported->namesShortened)
+        m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
+                                 MessageButtons::Ok);
 }
 
 void FrmMain::picSample_Drop(int index, const Rgb& colour)

@@ -115,24 +115,21 @@ int Channel(double value)
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
-// A name as a name box can show it: control characters become blanks, an empty name the
-// placeholder.
-QString ImportedName(QString name)
+// Adds a colour to the palette being imported; false once all marks are filled. The name
+// is made one a name box can show and a save keeps: control characters become blanks, a
+// name beyond MaxMarkNameLength is cut, an empty one becomes the placeholder.
+bool AddImported(ImportedPalette& palette, const Rgb& colour, QString name)
 {
     for (QChar& c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
     }
     name = name.trimmed();
-    return name.isEmpty() ? TypeAColourName : name;
-}
-
-// Adds a colour to the palette being imported; false once all marks are filled.
-bool AddImported(ImportedPalette& palette, const Rgb& colour, const QString& name)
-{
+    if (ShortenMarkName(name))
+        palette.namesShortened = true;
     const auto m = static_cast<size_t>(palette.fileColours);
     palette.colours[m] = colour;
-    palette.names[m] = ImportedName(name);
+    palette.names[m] = name.isEmpty() ? TypeAColourName : name;
     ++palette.fileColours;
     return palette.fileColours < MarkCount;
 }

@@ -49,7 +49,8 @@ QByteArray ExchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
 struct ImportedPalette {
     MarkColourTable colours{};
     MarkNameTable names{};
-    int fileColours = 0; // how many marks came from the file (1..6)
+    int fileColours = 0;         // how many marks came from the file (1..6)
+    bool namesShortened = false; // a name was cut to MaxMarkNameLength, as Open cuts it
 };
 
 // Reads a GIMP palette or an Adobe Swatch Exchange file, recognised by its content;

@@ -92,6 +92,7 @@ private slots:
     void importAsksTheClosingQuestion_data();
     void importAsksTheClosingQuestion();
     void importGivesANewUnsavedPalette();
+    void importCutsNamesASaveCannotKeep();
     void importRefusals_data();
     void importRefusals();
     void exportThenImportGivesTheSamePalette_data();
@@ -283,6 +284,28 @@ void TestExchange::importGivesANewUnsavedPalette()
     QCOMPARE(f.platform.files.calls.last().title, QStringLiteral("Save Palette As"));
     QVERIFY(!f.window->IsPaletteChanged());
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - imported.txt"));
+    f.window->close();
+}
+
+void TestExchange::importCutsNamesASaveCannotKeep()
+{
+    const QString file = path(QStringLiteral("long.gpl"));
+    writeFile(file, "GIMP Palette\n1 2 3 " + QByteArray(MaxMarkNameLength + 1, 'x') + "\n");
+    MainWindowFixture f;
+    f.platform.files.answers.enqueue(file);
+    f.window->mnuFileImport_Click();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    const MessageCall& call = f.platform.messages.calls.first();
+    QCOMPARE(call.text, QStringLiteral("The file\r\n\r\n") + file
+                            + QStringLiteral("\r\n\r\nhas colour names longer than Huebix can save. They have "
+                                             "been shortened to 25000 characters."));
+    QCOMPARE(call.icon, MessageIcon::Information);
+    QCOMPARE(f.window->shownNames()[0].size(), MaxMarkNameLength);
+    QCOMPARE(markColours(f)[0], (Rgb{1, 2, 3}));
+    // Cut to that length, the imported palette can be saved.
+    f.platform.files.answers.enqueue(path(QStringLiteral("kept.txt")));
+    f.window->mnuFileSaveAs_Click();
+    QVERIFY(!f.window->IsPaletteChanged());
     f.window->close();
 }
 

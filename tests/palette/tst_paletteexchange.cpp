@@ -118,6 +118,9 @@ private slots:
     void adobeGroupsAndOtherModels();
     void namesThatDoNotFitTheFormat_data();
     void namesThatDoNotFitTheFormat();
+    void adobeNameLengthFitsSixteenBits_data();
+    void adobeNameLengthFitsSixteenBits();
+    void longNamesAreCutAsOpenCutsThem();
     void refusals_data();
     void refusals();
     void readingStopsAfterSixColours();
@@ -217,12 +220,6 @@ void PaletteExchangeTest::namesThatDoNotFitTheFormat_data()
     // A name read from a palette file may hold a line feed; it must not start a colour line.
     QTest::newRow("line break in a gimp name") << ExchangeFormat::Gimp << "Sky\n1 2 3\tfake\r" << "Sky 1 2 3 fake";
     QTest::newRow("line break in an adobe name") << ExchangeFormat::Adobe << "Sky\n" << "Sky";
-    // An entry counts its name in 16 bits: a longer name is cut, and never inside a character.
-    const QString longName(70000, QLatin1Char('n'));
-    QTest::newRow("adobe name over 65534 units") << ExchangeFormat::Adobe << longName << longName.left(65534);
-    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
-    const QString straddling = QString(65533, QLatin1Char('n')) + rose + QStringLiteral("tail");
-    QTest::newRow("adobe cut before a surrogate pair") << ExchangeFormat::Adobe << straddling << straddling.left(65533);
 }
 
 void PaletteExchangeTest::namesThatDoNotFitTheFormat()
@@ -239,6 +236,48 @@ void PaletteExchangeTest::namesThatDoNotFitTheFormat()
     for (int m = 0; m < MarkCount; ++m)
         QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
     QCOMPARE(palette->names[2], GoldenImportedNames[2]);
+}
+
+void PaletteExchangeTest::adobeNameLengthFitsSixteenBits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("units");
+    QTest::newRow("over 65534 units") << QString(70000, QLatin1Char('n')) << 65534;
+    // Never cut inside a character beyond U+FFFF.
+    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
+    QTest::newRow("before a surrogate pair") << QString(65533, QLatin1Char('n')) + rose + QStringLiteral("tail") << 65533;
+}
+
+void PaletteExchangeTest::adobeNameLengthFitsSixteenBits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, units);
+    MarkNameTable names = GoldenNames;
+    names[0] = name;
+    const QByteArray bytes = AdobeSwatchBytes(names, GoldenColours);
+    // The first entry's name length follows the header (12 bytes) and its block header (6).
+    QCOMPARE(int(qFromBigEndian<quint16>(bytes.constData() + 18)), units + 1);
+    QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 20 + 2 * units), quint16(0));
+    const auto palette = ReadAdobeSwatches(bytes);
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    QCOMPARE(palette->names[1], GoldenImportedNames[1]);
+}
+
+void PaletteExchangeTest::longNamesAreCutAsOpenCutsThem()
+{
+    // A name longer than a save keeps is cut, never inside a character beyond U+FFFF.
+    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
+    const QString straddling = QString(MaxMarkNameLength - 1, QLatin1Char('n')) + rose;
+    const QByteArray bytes = "GIMP Palette\n1 2 3 " + QByteArray(MaxMarkNameLength + 10, 'x') + "\n4 5 6 "
+                           + straddling.toUtf8() + "\n7 8 9 short\n";
+    const auto palette = ReadGimpPalette(bytes);
+    QVERIFY(palette);
+    QVERIFY(palette->namesShortened);
+    QCOMPARE(palette->names[0], QString(MaxMarkNameLength, QLatin1Char('x')));
+    QCOMPARE(palette->names[1], QString(MaxMarkNameLength - 1, QLatin1Char('n')));
+    QCOMPARE(palette->names[2], QStringLiteral("short"));
+    QVERIFY(!ReadGimpPalette("GIMP Palette\n7 8 9 short\n")->namesShortened);
 }
 
 void PaletteExchangeTest::refusals_data()
