@@ -1,9 +1,6 @@
 #include "mainwindow/coloursample.h"
 
 #include "colour/channeltext.h"
-#include "mainwindow/colourdrag.h"
-
-#include <QDropEvent>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,58 +20,6 @@ ColourSample::ColourSample(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAcceptDrops(true);
-}
-
-bool ColourSample::event(QEvent* event)
-{
-    // Only the selected mark's sample is enabled, yet a colour may be dropped on any of
-    // them: QWidget::event() would turn drops on a disabled sample away. While the whole
-    // row is disabled, so are the drops.
-    if (parentWidget() && !parentWidget()->isEnabled())
-        return QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-        dragEnterEvent(static_cast<QDragEnterEvent*>(event));
-        return true;
-    case QEvent::DragMove:
-        dragMoveEvent(static_cast<QDragMoveEvent*>(event));
-        return true;
-    case QEvent::DragLeave:
-        return true;
-    case QEvent::Drop:
-        dropEvent(static_cast<QDropEvent*>(event));
-        return true;
-    default:
-        return QWidget::event(event);
-    }
-}
-
-void ColourSample::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData() && ColourOfMimeData(*event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void ColourSample::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (event->mimeData() && ColourOfMimeData(*event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void ColourSample::dropEvent(QDropEvent* event)
-{
-    const auto colour = event->mimeData() ? ColourOfMimeData(*event->mimeData()) : std::nullopt;
-    if (!colour) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    emit colourDropped(*colour);
 }
 
 void ColourSample::setBackColor(qint32 colour)

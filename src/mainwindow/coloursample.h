@@ -1,7 +1,5 @@
 #pragma once
 
-#include "colour/rgb.h"
-
 #include <QWidget>
 
 namespace huebix {
@@ -24,14 +22,8 @@ signals:
     void mouseReleased(QMouseEvent* event);
     // Emitted for key presses while the sample holds the keyboard (during a pick).
     void keyPressed(QKeyEvent* event);
-    // Emitted when a colour is dropped on the sample, enabled or not.
-    void colourDropped(const huebix::Rgb& colour);
 
 protected:
-    bool event(QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
