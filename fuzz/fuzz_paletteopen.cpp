@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes through the path of File > Open: line collection with its limits,
 // decoding and the reader of the four layouts. Every accepted file is then saved the way
 // Save does and opened again, which must give back the same six colours and names.
+// The same bytes go through File > Import's reader of GIMP and Adobe palettes, whose
+// accepted palettes must export and import again unchanged.
+#include "palette/paletteexchange.h"
 #include "palette/palettefile.h"
 
 #include <QBuffer>
@@ -105,6 +108,46 @@ void CheckSaveAndReopen(const PaletteState& opened)
     }
 }
 
+void CheckExchangeReaders(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        Fail("cannot read from memory");
+    const BoundedRead read = ReadBoundedFile(buffer);
+    Require(!read.readError, "a bounded read from memory failed");
+    Require(read.tooLarge == (bytes.size() > MaxPaletteFileBytes), "the import size cap is wrong");
+    Require(read.tooLarge || read.bytes == bytes, "the bounded read changed the bytes");
+
+    const auto imported = ReadExchangePalette(bytes);
+    if (!imported)
+        return;
+    const bool adobe = bytes.startsWith("ASEF");
+    Require(imported->fileColours >= 1 && imported->fileColours <= MarkCount, "an import counted its colours wrong");
+    PaletteState defaults;
+    ResetColourMarks(defaults);
+    for (int m = 0; m < MarkCount; ++m) {
+        const Rgb& colour = imported->colours[m];
+        Require(IsChannel(colour.red) && IsChannel(colour.green) && IsChannel(colour.blue),
+                "an import gave a channel outside 0..255");
+        Require(!imported->names[m].isEmpty(), "an import gave an empty name");
+        Require(imported->names[m].size() <= MaxMarkNameLength, "an import kept a name longer than a save keeps");
+        if (m >= imported->fileColours)
+            Require(colour == defaults.LoadedColours[m] && imported->names[m] == TypeAColourName,
+                    "a mark beyond the file's colours is not the default one");
+    }
+    const ExchangeFormat format = adobe ? ExchangeFormat::Adobe : ExchangeFormat::Gimp;
+    const auto again = ReadExchangePalette(
+        ExchangeBytes(format, imported->names, imported->colours, QStringLiteral("fuzz")));
+    Require(again.has_value(), "an exported import is refused");
+    Require(again->fileColours == MarkCount, "an exported import lost marks");
+    Require(again->colours == imported->colours, "the colours changed in an export and import");
+    for (int m = 0; m < MarkCount; ++m)
+        // A placeholder name is exported as the mark's hex code.
+        Require(again->names[m] == ExportedMarkName(imported->names[m], imported->colours[m]),
+                "a name changed in an export and import");
+}
+
 } // namespace
 
 // Makes the save folder and saves once before the first input, so the one-time costs of
@@ -123,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
+    CheckExchangeReaders(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))

@@ -4,6 +4,7 @@
 #include "colour/channeltext.h"
 #include "colour/codeformats.h"
 #include "colour/referencetables.h"
+#include "mainwindow/colourdrag.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/textfit.h"
 #include "mainwindow/unexpectederror.h"
@@ -79,6 +80,13 @@ void ClipboardCopier::buildModeCheck(QWidget* area)
 void ClipboardCopier::fillFormatList()
 {
     lstAutocopy->addItems(FormatListTexts());
+}
+
+void ClipboardCopier::allowDragOut(std::function<Rgb()> colour)
+{
+    new ColourDragSource(lblClipboard, [this, colour = std::move(colour)] {
+        return ColourMimeData(lblClipboard->text(), colour());
+    });
 }
 
 void ClipboardCopier::setDragTest(std::function<bool()> dragging)

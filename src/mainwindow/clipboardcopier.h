@@ -31,6 +31,8 @@ public:
     void buildModeCheck(QWidget* area);
     // Fills the format list with the formats' texts, the custom format last.
     void fillFormatList();
+    // Lets lblClipboard be dragged out: its text, with colour() as the colour.
+    void allowDragOut(std::function<Rgb()> colour);
     // Says whether a scroll bar drag is under way; while one is, no write starts.
     void setDragTest(std::function<bool()> dragging);
 

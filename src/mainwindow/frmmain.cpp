@@ -89,6 +89,7 @@ void FrmMain::connectControls()
     });
     connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
+    connectExchange();
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
 }

@@ -61,6 +61,10 @@ public:
     void mnuFileOpenInNotepad_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileExport_Click();
+    void mnuFileImport_Click();
+    // A colour dropped on a sample: selects that mark and sets the colour.
+    void picSample_Drop(int index, const Rgb& colour);
     void mnuFileExit_Click();
     void mnuEditCopyColor_Click();
     void mnuEditPasteColor_Click();
@@ -146,6 +150,8 @@ private:
     QString ShowOpenDialog();
     QString ShowNotepadDialog();
     QString dialogInitialFolder();
+    // Palette exchange with other programs (frmmain_exchange.cpp).
+    void connectExchange();
 
     PlatformServices m_services;
 
@@ -174,6 +180,8 @@ private:
     QAction* mnuFileOpenInNotepad = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExport = nullptr;
+    QAction* mnuFileImport = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditCopyColor = nullptr;
     QAction* mnuEditPasteColor = nullptr;

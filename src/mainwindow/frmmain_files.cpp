@@ -1,5 +1,6 @@
 // The File menu: New, Open, Open in Notepad, Save, Save As, and the save question.
 #include "mainwindow/frmmain.h"
+#include "mainwindow/filemessages.h"
 
 #include "mainwindow/marksrow.h"
 #include "palette/palettefile.h"
@@ -32,19 +33,6 @@ QString withTextSuffix(const QString& path)
     return path + QStringLiteral(".txt");
 }
 
-QString couldNotOpenMessage(const QString& path)
-{
-    return QStringLiteral("The file\r\n\r\n") + path + QStringLiteral("\r\n\r\ncould not be opened.");
-}
-
-// Names that long could not all be saved within what Open accepts (see MaxMarkNameLength).
-QString namesShortenedMessage(const QString& path)
-{
-    return QStringLiteral("The file\r\n\r\n") + path
-         + QStringLiteral("\r\n\r\nhas colour names longer than Huebix can save. They have been shortened to %1 characters.")
-               .arg(MaxMarkNameLength);
-}
-
 // Before Save writes over the file: true to go on, false when another program changed the
 // file since it was opened or saved here and the user keeps that version.
 bool overwriteConfirmed(MessageBoxService& messages, QWidget* owner, const QString& path, const FileStamp& stamp)
@@ -59,6 +47,19 @@ bool overwriteConfirmed(MessageBoxService& messages, QWidget* owner, const QStri
         == MessageAnswer::Yes;
 }
 } // namespace
+
+QString couldNotOpenMessage(const QString& path)
+{
+    return QStringLiteral("The file\r\n\r\n") + path + QStringLiteral("\r\n\r\ncould not be opened.");
+}
+
+// Names that long could not all be saved within what Open accepts (see MaxMarkNameLength).
+QString namesShortenedMessage(const QString& path)
+{
+    return QStringLiteral("The file\r\n\r\n") + path
+         + QStringLiteral("\r\n\r\nhas colour names longer than Huebix can save. They have been shortened to %1 characters.")
+               .arg(MaxMarkNameLength);
+}
 
 bool FrmMain::askToSaveChangedPalette()
 {

@@ -67,12 +67,16 @@ void FrmMain::buildMenus()
     mnuFileOpenInNotepad = makeAction(this, "mnuFileOpenInNotepad", QStringLiteral("Open Palette &In Notepad..."), QKeySequence(QStringLiteral("Ctrl+I")));
     mnuFileSave = makeAction(this, "mnuFileSave", QStringLiteral("&Save Palette"), QKeySequence(QStringLiteral("Ctrl+S")));
     mnuFileSaveAs = makeAction(this, "mnuFileSaveAs", QStringLiteral("Save Palette &As..."), QKeySequence(QStringLiteral("F12")));
+    mnuFileExport = makeAction(this, "mnuFileExport", QStringLiteral("E&xport Palette..."), QKeySequence(QStringLiteral("Ctrl+E")));
+    mnuFileImport = makeAction(this, "mnuFileImport", QStringLiteral("I&mport Palette..."), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     mnuFileExit = makeAction(this, "mnuFileExit", QStringLiteral("&Exit"), QKeySequence(QStringLiteral("Ctrl+W")));
     file->addAction(mnuFileNew);
     file->addAction(mnuFileOpen);
     file->addAction(mnuFileOpenInNotepad);
+    file->addAction(mnuFileImport);
     file->addAction(mnuFileSave);
     file->addAction(mnuFileSaveAs);
+    file->addAction(mnuFileExport);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparator1"));
     file->addAction(mnuFileExit);
 
@@ -116,6 +120,8 @@ void FrmMain::buildMenus()
     route(mnuFileOpenInNotepad, &FrmMain::mnuFileOpenInNotepad_Click);
     route(mnuFileSave, &FrmMain::mnuFileSave_Click);
     route(mnuFileSaveAs, &FrmMain::mnuFileSaveAs_Click);
+    route(mnuFileExport, &FrmMain::mnuFileExport_Click);
+    route(mnuFileImport, &FrmMain::mnuFileImport_Click);
     route(mnuFileExit, &FrmMain::mnuFileExit_Click);
     route(mnuEditCopyColor, &FrmMain::mnuEditCopyColor_Click);
     route(mnuEditPasteColor, &FrmMain::mnuEditPasteColor_Click);

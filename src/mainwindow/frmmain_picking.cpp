@@ -20,6 +20,7 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
 {
     mnuFileOpen->setEnabled(enabled);
     mnuFileOpenInNotepad->setEnabled(enabled);
+    mnuFileImport->setEnabled(enabled);
     m_toolbarButtons[2]->setEnabled(enabled);
     m_toolbarButtons[3]->setEnabled(enabled);
     const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");

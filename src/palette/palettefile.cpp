@@ -172,6 +172,11 @@ bool ShortenName(QString& name)
 
 } // namespace
 
+bool ShortenMarkName(QString& name)
+{
+    return ShortenName(name);
+}
+
 QByteArray PaletteFileHeaderBytes()
 {
     return CurrentHeader.toLatin1() + "\r\n";

@@ -24,6 +24,10 @@ constexpr qint64 MaxPaletteFileBytes = 1024 * 1024;
 // stay well within MaxPaletteFileBytes, so every palette that opens saves and opens again.
 constexpr int MaxMarkNameLength = 25000;
 
+// Cuts a name to MaxMarkNameLength units, keeping a character beyond U+FFFF whole; true
+// when it was cut.
+bool ShortenMarkName(QString& name);
+
 // The first line of a palette file in the current layout, with its line end, as bytes.
 QByteArray PaletteFileHeaderBytes();
 

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #ifdef Q_OS_WIN
@@ -428,6 +429,40 @@ QString QtFileDialogService::saveFile(QWidget* owner, const QString& title, cons
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+QString QtFileDialogService::openFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                                        const QStringList& filters)
+{
+    QFileDialog dialog(owner, title, initialFolder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+FileChoice QtFileDialogService::saveFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                                           const QStringList& filters)
+{
+    QFileDialog dialog(owner, title, initialFolder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix follows the selected filter, so the overwrite question is asked about the
+    // name that will be written.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype dot = filter.indexOf(QLatin1String("(*."));
+        return dot < 0 ? QString() : filter.mid(dot + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    };
+    if (!filters.isEmpty())
+        dialog.setDefaultSuffix(suffixOf(filters.constFirst()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {QDir::toNativeSeparators(dialog.selectedFiles().constFirst()),
+            std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 QString QtFileDialogService::chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder)

@@ -60,6 +60,10 @@ class QtFileDialogService final : public FileDialogService {
 public:
     QString openFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
     QString saveFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
+    QString openFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                       const QStringList& filters) override;
+    FileChoice saveFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                          const QStringList& filters) override;
     QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
 };
 

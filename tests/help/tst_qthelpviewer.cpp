@@ -208,7 +208,8 @@ void TestQtHelpViewer::everyLinkOfEveryPageLeadsToAPage()
     QVERIFY(seen.contains(QStringLiteral("huebix1.htm")));
     QVERIFY(seen.contains(QStringLiteral("colourdetails.htm")));
     QVERIFY(seen.contains(QStringLiteral("huebix10.htm")));
-    QCOMPARE(seen.size(), 14);
+    QVERIFY(seen.contains(QStringLiteral("exchange.htm")));
+    QCOMPARE(seen.size(), 15);
 }
 
 void TestQtHelpViewer::loadsPicturesAndStylesheetFromTheFile()

@@ -106,6 +106,23 @@ QString FakeFileDialogService::chooseFolder(QWidget*, const QString& title, cons
     return answers.isEmpty() ? QString() : answers.dequeue();
 }
 
+QString FakeFileDialogService::openFileOf(QWidget*, const QString& title, const QString& initialFolder,
+                                          const QStringList& filters)
+{
+    calls.append({QStringLiteral("open"), title, initialFolder, filters});
+    return answers.isEmpty() ? QString() : answers.dequeue();
+}
+
+FileChoice FakeFileDialogService::saveFileOf(QWidget*, const QString& title, const QString& initialFolder,
+                                             const QStringList& filters)
+{
+    calls.append({QStringLiteral("save"), title, initialFolder, filters});
+    FileChoice choice;
+    choice.path = answers.isEmpty() ? QString() : answers.dequeue();
+    choice.filter = selectedFilters.isEmpty() ? 0 : selectedFilters.dequeue();
+    return choice;
+}
+
 bool FakeShellService::openUrl(const QString& address)
 {
     urls.append(address);

@@ -87,12 +87,19 @@ public:
         QString kind; // "open", "save" or "folder"
         QString title;
         QString initialFolder;
+        QStringList filters = {}; // for the calls with several filters
     };
     QString openFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
     QString saveFile(QWidget* owner, const QString& title, const QString& initialFolder) override;
     QString chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
+    QString openFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                       const QStringList& filters) override;
+    FileChoice saveFileOf(QWidget* owner, const QString& title, const QString& initialFolder,
+                          const QStringList& filters) override;
     QList<Call> calls;
     QQueue<QString> answers;
+    // The filter a save with several filters answers with; 0 when empty.
+    QQueue<int> selectedFilters;
 };
 
 class FakeShellService final : public ShellService {

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Palettes to and from other programs: Export, Import, and colours dragged in and out.
+#include "mainwindow/frmmain.h"
+
+#include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourdrag.h"
+#include "mainwindow/filemessages.h"
+#include "mainwindow/coloursample.h"
+#include "mainwindow/marksrow.h"
+#include "mainwindow/unexpectederror.h"
+#include "palette/palettefile.h"
+#include "palette/paletteexchange.h"
+#include "palette/regularfile.h"
+#include "settings/settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace huebix {
+
+namespace {
+const QString Title = QStringLiteral("Huebix");
+
+void showExclamation(MessageBoxService& messages, QWidget* owner, const QString& text)
+{
+    messages.show(owner, text, Title, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+} // namespace
+
+void FrmMain::connectExchange()
+{
+    const auto& marks = m_marks->samples();
+    const QList<QWidget*> samples(marks.begin(), marks.end());
+    new ColourDropTarget(centralWidget(), samples,
+                         guarded([this](int index, const Rgb& colour) { picSample_Drop(index, colour); }));
+    m_copier->allowDragOut([this] { return scrollBarColour(); });
+}
+
+void FrmMain::mnuFileExport_Click()
+{
+    const FileChoice choice = m_services.files.saveFileOf(this, QStringLiteral("Export Palette"),
+                                                          dialogInitialFolder(), ExportFilters());
+    if (choice.path.isEmpty())
+        return;
+    const ExportTarget target = ExportTargetFor(choice.path, choice.filter);
+    // The dialog asked about overwriting the name it was given, not about the one with the
+    // filter's extension added.
+    if (target.path != choice.path && QFileInfo::exists(target.path)) {
+        const MessageAnswer answer = m_services.messages.show(
+            this, target.path + QStringLiteral(" already exists.\r\nDo you want to replace it?"), Title,
+            MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes)
+            return;
+    }
+    const QString fileName = LastPathPart(target.path, PathSeparator());
+    const QString paletteName = fileName.left(fileName.size() - 4); // every target ends in ".xxx"
+    // An export is a copy: the palette's own file, caption and saved state stay as they are.
+    if (!WriteFileAtomically(target.path,
+                             ExchangeBytes(target.format, shownNames(), m_palette.MarkColours, paletteName)))
+        showExclamation(m_services.messages, this,
+                        QStringLiteral("The palette could not be exported to\r\n") + target.path
+                            + QLatin1Char('.'));
+}
+
+void FrmMain::mnuFileImport_Click()
+{
+    if (!askToSaveChangedPalette())
+        return;
+    const QString path = m_services.files.openFileOf(this, QStringLiteral("Import Palette"),
+                                                      dialogInitialFolder(), ImportFilters());
+    if (path.isEmpty())
+        return;
+
+    // As Open does, only a regular file is read, opened without waiting.
+    QFile file;
+    if (!OpenRegularFileForReading(file, path)) {
+        showExclamation(m_services.messages, this, couldNotOpenMessage(path));
+        return;
+    }
+    const BoundedRead read = ReadBoundedFile(file);
+    file.close();
+    if (read.readError) {
+        showExclamation(m_services.messages, this, couldNotOpenMessage(path));
+        return;
+    }
+    const auto imported = read.tooLarge ? std::nullopt : ReadExchangePalette(read.bytes);
+    if (!imported) {
+        showExclamation(m_services.messages, this,
+                        QStringLiteral("The file\r\n") + path
+                            + QStringLiteral("\r\nis not a palette that Huebix can import."));
+        return;
+    }
+    m_palette.LoadedColours = imported->colours;
+    m_palette.LoadedNames = imported->names;
+    m_palette.PaletteFilePath.clear();
+    m_palette.PaletteFileStamp = {};
+    LockWindowRedraw();
+    FillColourMarks(QStringLiteral("Huebix - New palette"));
+    UnlockWindowRedraw();
+    // The imported palette has never been saved in Huebix: a snapshot that no real colour
+    // matches keeps it counted as changed until a save renews the snapshot.
+    m_palette.SavedColours[0] = Rgb{-1, -1, -1};
+    if (imported->namesShortened)
+        m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
+                                 MessageButtons::Ok);
+}
+
+void FrmMain::picSample_Drop(int index, const Rgb& colour)
+{
+    if (index != m_palette.SelectedMark)
+        m_marks->selectMark(index);
+    setScrollBars(colour.red, colour.green, colour.blue);
+}
+
+} // namespace huebix

@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "palette/paletteexchange.h"
+#include "palette/palettefile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+using namespace huebix;
+
+Q_DECLARE_METATYPE(huebix::ExchangeFormat)
+
+namespace {
+
+QByteArray ReadDataFile(const QString& name)
+{
+    QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data file %s", qPrintable(name));
+    return file.readAll();
+}
+
+QString Describe(const Rgb& c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
+}
+
+// The palette behind the exchange.* golden files: placeholders, a repeated name, a name
+// beyond Latin-1 and one beyond the Basic Multilingual Plane.
+const MarkNameTable GoldenNames = {QStringLiteral("Gold"),
+                                   TypeAColourName,
+                                   NotJavaScriptColour,
+                                   QStringLiteral("Café Crème"),
+                                   QStringLiteral("Gold"),
+                                   QString::fromUtf8("\xF0\x9F\x8C\xB9 Rose!")};
+const MarkColourTable GoldenColours = {Rgb{255, 204, 0}, Rgb{255, 0, 0},   Rgb{0, 128, 255},
+                                       Rgb{12, 34, 56},  Rgb{1, 2, 3},     Rgb{250, 128, 114}};
+// The names those marks come back with: placeholders were exported as their hex codes.
+const MarkNameTable GoldenImportedNames = {QStringLiteral("Gold"),       QStringLiteral("#FF0000"),
+                                           QStringLiteral("#0080FF"),    QStringLiteral("Café Crème"),
+                                           QStringLiteral("Gold"),       GoldenNames[5]};
+
+MarkColourTable DefaultColours()
+{
+    PaletteState state;
+    ResetColourMarks(state);
+    return state.LoadedColours;
+}
+
+void AppendBig16(QByteArray& bytes, quint16 value)
+{
+    char raw[2];
+    qToBigEndian(value, raw);
+    bytes.append(raw, 2);
+}
+
+void AppendBig32(QByteArray& bytes, quint32 value)
+{
+    char raw[4];
+    qToBigEndian(value, raw);
+    bytes.append(raw, 4);
+}
+
+QByteArray AseHeader(quint32 blocks = 1)
+{
+    QByteArray bytes("ASEF\0\1\0\0", 8);
+    AppendBig32(bytes, blocks);
+    return bytes;
+}
+
+// A block of the given type whose length field says claimed (the body's size when -1).
+QByteArray AseBlock(quint16 type, const QByteArray& body, qint64 claimed = -1)
+{
+    QByteArray block;
+    AppendBig16(block, type);
+    AppendBig32(block, quint32(claimed < 0 ? body.size() : claimed));
+    return block + body;
+}
+
+// The body of a colour entry named "A" (two units with the zero) with the given model and values.
+QByteArray AseEntryBody(const char* model, const QByteArray& values, quint16 nameUnits = 2)
+{
+    QByteArray body;
+    AppendBig16(body, nameUnits);
+    body.append("\0A\0\0", 4);
+    body.append(model, 4);
+    body += values;
+    AppendBig16(body, 2);
+    return body;
+}
+
+QByteArray Floats(std::initializer_list<float> values)
+{
+    QByteArray bytes;
+    for (float v : values) {
+        quint32 bits;
+        std::memcpy(&bits, &v, 4);
+        AppendBig32(bytes, bits);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class PaletteExchangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writersMatchGoldenFiles_data();
+    void writersMatchGoldenFiles();
+    void readersReadGoldenFiles_data();
+    void readersReadGoldenFiles();
+    void gimpLayoutWithComments();
+    void adobeGroupsAndOtherModels();
+    void namesThatDoNotFitTheFormat_data();
+    void namesThatDoNotFitTheFormat();
+    void adobeNameLengthFitsSixteenBits_data();
+    void adobeNameLengthFitsSixteenBits();
+    void longNamesAreCutAsOpenCutsThem();
+    void refusals_data();
+    void refusals();
+    void readingStopsAfterSixColours();
+    void cssNames_data();
+    void cssNames();
+    void exportTarget_data();
+    void exportTarget();
+    void everyChannelSurvivesARoundTrip_data();
+    void everyChannelSurvivesARoundTrip();
+    void boundedRead();
+};
+
+void PaletteExchangeTest::writersMatchGoldenFiles_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("gimp") << ExchangeFormat::Gimp << QStringLiteral("exchange.gpl");
+    QTest::newRow("adobe") << ExchangeFormat::Adobe << QStringLiteral("exchange.ase");
+    QTest::newRow("css") << ExchangeFormat::Css << QStringLiteral("exchange.css");
+}
+
+void PaletteExchangeTest::writersMatchGoldenFiles()
+{
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QString, file);
+    const QByteArray written = ExchangeBytes(format, GoldenNames, GoldenColours, QStringLiteral("exchange"));
+    QCOMPARE(written, ReadDataFile(file));
+}
+
+void PaletteExchangeTest::readersReadGoldenFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("gimp") << QStringLiteral("exchange.gpl");
+    QTest::newRow("adobe") << QStringLiteral("exchange.ase");
+}
+
+void PaletteExchangeTest::readersReadGoldenFiles()
+{
+    QFETCH(QString, file);
+    const auto palette = ReadExchangePalette(ReadDataFile(file));
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    for (int m = 0; m < MarkCount; ++m) {
+        QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
+        QCOMPARE(palette->names[m], GoldenImportedNames[m]);
+    }
+}
+
+void PaletteExchangeTest::gimpLayoutWithComments()
+{
+    // Comment lines, the Name and Columns lines, an entry without a name, values out of
+    // range, a fraction, blanks around a name and more colours than marks.
+    const auto palette = ReadGimpPalette(ReadDataFile(QStringLiteral("gimp-comments.gpl")));
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    const Rgb colours[] = {{0, 0, 0}, {255, 255, 255}, {18, 52, 86}, {255, 0, 128}, {7, 8, 9}, {10, 11, 12}};
+    const char* names[] = {"Black", "White", "Type a colour name", "Out of range", "Spaced name", "Sixth"};
+    for (int m = 0; m < MarkCount; ++m) {
+        QCOMPARE(Describe(palette->colours[m]), Describe(colours[m]));
+        QCOMPARE(palette->names[m], QString::fromLatin1(names[m]));
+    }
+
+    // CR LF line ends, a byte-order mark and tabs between the numbers read the same way.
+    const auto crlf = ReadGimpPalette("\xEF\xBB\xBFGIMP Palette\r\nName: x\r\n1\t2\t3\tTabbed\r\n");
+    QVERIFY(crlf);
+    QCOMPARE(crlf->fileColours, 1);
+    QCOMPARE(Describe(crlf->colours[0]), QStringLiteral("1,2,3"));
+    QCOMPARE(crlf->names[0], QStringLiteral("Tabbed"));
+    // Marks beyond the file's colours keep the default palette's colour and the placeholder.
+    QCOMPARE(Describe(crlf->colours[1]), Describe(DefaultColours()[1]));
+    QCOMPARE(crlf->names[5], TypeAColourName);
+}
+
+void PaletteExchangeTest::adobeGroupsAndOtherModels()
+{
+    // A group around a CMYK, an RGB, a Gray and a LAB entry, then an unnamed RGB entry.
+    const auto palette = ReadAdobeSwatches(ReadDataFile(QStringLiteral("adobe-group-cmyk.ase")));
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 3);
+    QCOMPARE(Describe(palette->colours[0]), QStringLiteral("51,153,255"));
+    QCOMPARE(palette->names[0], QStringLiteral("Sky"));
+    QCOMPARE(Describe(palette->colours[1]), QStringLiteral("128,128,128"));
+    QCOMPARE(palette->names[1], QStringLiteral("Mid grey"));
+    QCOMPARE(Describe(palette->colours[2]), QStringLiteral("255,0,64"));
+    QCOMPARE(palette->names[2], TypeAColourName);
+    for (int m = 3; m < MarkCount; ++m) {
+        QCOMPARE(Describe(palette->colours[m]), Describe(DefaultColours()[m]));
+        QCOMPARE(palette->names[m], TypeAColourName);
+    }
+}
+
+void PaletteExchangeTest::namesThatDoNotFitTheFormat_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("imported");
+    // A name read from a palette file may hold a line feed; it must not start a colour line.
+    QTest::newRow("line break in a gimp name") << ExchangeFormat::Gimp << "Sky\n1 2 3\tfake\r" << "Sky 1 2 3 fake";
+    QTest::newRow("line break in an adobe name") << ExchangeFormat::Adobe << "Sky\n" << "Sky";
+}
+
+void PaletteExchangeTest::namesThatDoNotFitTheFormat()
+{
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QString, name);
+    QFETCH(QString, imported);
+    MarkNameTable names = GoldenNames;
+    names[1] = name;
+    const auto palette = ReadExchangePalette(ExchangeBytes(format, names, GoldenColours, QStringLiteral("line\nbreak")));
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    QCOMPARE(palette->names[1], imported);
+    for (int m = 0; m < MarkCount; ++m)
+        QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
+    QCOMPARE(palette->names[2], GoldenImportedNames[2]);
+}
+
+void PaletteExchangeTest::adobeNameLengthFitsSixteenBits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("units");
+    QTest::newRow("over 65534 units") << QString(70000, QLatin1Char('n')) << 65534;
+    // Never cut inside a character beyond U+FFFF.
+    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
+    QTest::newRow("before a surrogate pair") << QString(65533, QLatin1Char('n')) + rose + QStringLiteral("tail") << 65533;
+}
+
+void PaletteExchangeTest::adobeNameLengthFitsSixteenBits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, units);
+    MarkNameTable names = GoldenNames;
+    names[0] = name;
+    const QByteArray bytes = AdobeSwatchBytes(names, GoldenColours);
+    // The first entry's name length follows the header (12 bytes) and its block header (6).
+    QCOMPARE(int(qFromBigEndian<quint16>(bytes.constData() + 18)), units + 1);
+    QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 20 + 2 * units), quint16(0));
+    const auto palette = ReadAdobeSwatches(bytes);
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    QCOMPARE(palette->names[1], GoldenImportedNames[1]);
+}
+
+void PaletteExchangeTest::longNamesAreCutAsOpenCutsThem()
+{
+    // A name longer than a save keeps is cut, never inside a character beyond U+FFFF.
+    const QString rose = QString::fromUtf8("\xF0\x9F\x8C\xB9");
+    const QString straddling = QString(MaxMarkNameLength - 1, QLatin1Char('n')) + rose;
+    const QByteArray bytes = "GIMP Palette\n1 2 3 " + QByteArray(MaxMarkNameLength + 10, 'x') + "\n4 5 6 "
+                           + straddling.toUtf8() + "\n7 8 9 short\n";
+    const auto palette = ReadGimpPalette(bytes);
+    QVERIFY(palette);
+    QVERIFY(palette->namesShortened);
+    QCOMPARE(palette->names[0], QString(MaxMarkNameLength, QLatin1Char('x')));
+    QCOMPARE(palette->names[1], QString(MaxMarkNameLength - 1, QLatin1Char('n')));
+    QCOMPARE(palette->names[2], QStringLiteral("short"));
+    QVERIFY(!ReadGimpPalette("GIMP Palette\n7 8 9 short\n")->namesShortened);
+}
+
+void PaletteExchangeTest::refusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray rgb = Floats({0.5f, 0.5f, 0.5f});
+    const QByteArray goodEntry = AseBlock(0x0001, AseEntryBody("RGB ", rgb));
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a Huebix palette file") << QByteArray("THIS FILE WAS MADE IN HUEBIX. DO NOT EDIT.\r\n");
+    QTest::newRow("a style sheet") << ReadDataFile(QStringLiteral("exchange.css"));
+    QTest::newRow("gimp header only") << QByteArray("GIMP Palette\n");
+    QTest::newRow("gimp header not first") << QByteArray("\nGIMP Palette\n1 2 3 x\n");
+    QTest::newRow("gimp comments only") << QByteArray("GIMP Palette\nName: x\n#\n# 1 2 3 commented\n");
+    QTest::newRow("gimp two numbers") << QByteArray("GIMP Palette\n1 2\n");
+    QTest::newRow("gimp not numbers") << QByteArray("GIMP Palette\nred green blue\n0x10 2 3\n");
+    QTest::newRow("gimp infinite") << QByteArray("GIMP Palette\ninf 2 3 x\nnan 1 1\n");
+    QTest::newRow("ase signature only") << QByteArray("ASEF");
+    QTest::newRow("ase cut in the header") << QByteArray("ASEF\0\1\0\0\0", 9);
+    QTest::newRow("ase no blocks") << AseHeader(0);
+    QTest::newRow("ase block count lies") << AseHeader(1000);
+    QTest::newRow("ase cut block header") << AseHeader() + QByteArray("\0\1\0\0", 4);
+    QTest::newRow("ase block longer than file") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb), 1000);
+    QTest::newRow("ase block length 4 GiB") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb), 0xFFFFFFFF);
+    QTest::newRow("ase group longer than file") << AseHeader() + AseBlock(0xC001, QByteArray(4, '\0'), 0x7FFFFFFF);
+    QTest::newRow("ase name longer than block") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb, 0xFFFF));
+    QTest::newRow("ase values cut") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb).left(16));
+    QTest::newRow("ase model cut") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb).left(8));
+    QTest::newRow("ase empty entry") << AseHeader() + AseBlock(0x0001, QByteArray());
+    QTest::newRow("ase broken block after a good one") << AseHeader(2) + goodEntry + AseBlock(0x0001, QByteArray(), 9);
+    QTest::newRow("ase only CMYK") << AseHeader() + AseBlock(0x0001, AseEntryBody("CMYK", Floats({0, 0, 0, 1})));
+    QTest::newRow("ase not a number") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", Floats({NAN, 0, 0})));
+}
+
+void PaletteExchangeTest::refusals()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!ReadExchangePalette(bytes));
+}
+
+void PaletteExchangeTest::readingStopsAfterSixColours()
+{
+    // Blocks after the sixth colour are never read, whatever they claim.
+    QByteArray bytes = AseHeader(7);
+    for (int i = 0; i < 6; ++i)
+        bytes += AseBlock(0x0001, AseEntryBody("RGB ", Floats({0, float(i) / 255.0f, 1})));
+    bytes += AseBlock(0x0001, QByteArray(), 0xFFFFFFF0);
+    const auto palette = ReadAdobeSwatches(bytes);
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 6);
+    QCOMPARE(Describe(palette->colours[5]), QStringLiteral("0,5,255"));
+    QCOMPARE(palette->names[5], QStringLiteral("A"));
+}
+
+void PaletteExchangeTest::cssNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("properties");
+    const QString placeholder = TypeAColourName;
+    QTest::newRow("runs of other characters")
+        << QStringList{"Sea Green", "--Hello__World--", "R2-D2", "UPPER case", "a  -  b", "x"}
+        << QStringList{"sea-green", "hello-world", "r2-d2", "upper-case", "a-b", "x"};
+    QTest::newRow("nothing left, placeholders and empty names")
+        << QStringList{"!!!", "ÄÖÜ", placeholder, NotJavaScriptColour, "", "ok"}
+        << QStringList{"mark-1", "mark-2", "mark-3", "mark-4", "mark-5", "ok"};
+    QTest::newRow("repeated names in mark order")
+        << QStringList{"Gold", "gold", "GOLD!", "gold-2", "Mark 1", "!"}
+        << QStringList{"gold", "gold-2", "gold-3", "gold-2-2", "mark-1", "mark-6"};
+}
+
+void PaletteExchangeTest::cssNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, properties);
+    MarkNameTable table;
+    std::copy(names.begin(), names.end(), table.begin());
+    MarkColourTable colours{};
+    colours[0] = Rgb{171, 205, 239};
+    QString expected = QStringLiteral(":root {\n");
+    for (int m = 0; m < MarkCount; ++m)
+        expected += QStringLiteral("  --%1: %2;\n").arg(properties[m], m == 0 ? "#abcdef" : "#000000");
+    expected += QStringLiteral("}\n");
+    QCOMPARE(QString::fromUtf8(CssPaletteBytes(table, colours)), expected);
+}
+
+void PaletteExchangeTest::exportTarget_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::newRow("own extension wins over the filter") << "/p/a.gpl" << 2 << "/p/a.gpl" << ExchangeFormat::Gimp;
+    QTest::newRow("extension in upper case") << "/p/a.ASE" << 0 << "/p/a.ASE" << ExchangeFormat::Adobe;
+    QTest::newRow("css") << "/p/a.css" << 1 << "/p/a.css" << ExchangeFormat::Css;
+    QTest::newRow("no extension, gimp filter") << "/p/a" << 0 << "/p/a.gpl" << ExchangeFormat::Gimp;
+    QTest::newRow("no extension, adobe filter") << "/p/a" << 1 << "/p/a.ase" << ExchangeFormat::Adobe;
+    QTest::newRow("other extension, css filter") << "/p/a.txt" << 2 << "/p/a.txt.css" << ExchangeFormat::Css;
+    QTest::newRow("extension only in the folder") << "/p.gpl/a" << 1 << "/p.gpl/a.ase" << ExchangeFormat::Adobe;
+}
+
+void PaletteExchangeTest::exportTarget()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, filter);
+    QFETCH(QString, path);
+    QFETCH(ExchangeFormat, format);
+    const ExportTarget target = ExportTargetFor(chosen, filter);
+    QCOMPARE(target.path, path);
+    QCOMPARE(target.format, format);
+}
+
+void PaletteExchangeTest::everyChannelSurvivesARoundTrip_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::newRow("gimp") << ExchangeFormat::Gimp;
+    QTest::newRow("adobe") << ExchangeFormat::Adobe;
+}
+
+void PaletteExchangeTest::everyChannelSurvivesARoundTrip()
+{
+    QFETCH(ExchangeFormat, format);
+    const MarkNameTable names = {QStringLiteral("One"), QStringLiteral("Zwei"), QStringLiteral("Trois"),
+                                 QStringLiteral("Четыре"), QStringLiteral("五"), QStringLiteral("Six six")};
+    for (int first = 0; first < 256; first += MarkCount) {
+        MarkColourTable colours{};
+        for (int m = 0; m < MarkCount; ++m) {
+            const int v = std::min(255, first + m);
+            colours[m] = Rgb{v, 255 - v, (v * 7) % 256};
+        }
+        const auto palette = ReadExchangePalette(ExchangeBytes(format, names, colours, QStringLiteral("p")));
+        QVERIFY(palette);
+        for (int m = 0; m < MarkCount; ++m) {
+            QCOMPARE(Describe(palette->colours[m]), Describe(colours[m]));
+            QCOMPARE(palette->names[m], names[m]);
+        }
+    }
+}
+
+void PaletteExchangeTest::boundedRead()
+{
+    QByteArray bytes(MaxPaletteFileBytes, 'x');
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BoundedRead read = ReadBoundedFile(buffer);
+    QVERIFY(!read.tooLarge && !read.readError);
+    QCOMPARE(read.bytes.size(), MaxPaletteFileBytes);
+    buffer.close();
+
+    bytes.append(MaxPaletteFileBytes, 'y');
+    buffer.open(QIODevice::ReadOnly);
+    read = ReadBoundedFile(buffer);
+    QVERIFY(read.tooLarge);
+    QVERIFY(read.bytes.isEmpty());
+    // Only one byte past the limit was read.
+    QCOMPARE(buffer.pos(), MaxPaletteFileBytes + 1);
+}
+
+QTEST_GUILESS_MAIN(PaletteExchangeTest)
+#include "tst_paletteexchange.moc"
