@@ -50,7 +50,6 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
-    m_screenPick = new ScreenPick(*this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { Form_Load(); });
@@ -89,6 +88,7 @@ void FrmMain::connectControls()
     });
     connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
+    connect(m_screenPick, &ScreenPick::colourPicked, this, [this](Rgb c) { setScrollBars(c.red, c.green, c.blue); });
     connectExchange();
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
@@ -122,7 +122,7 @@ void FrmMain::Form_Load()
         m_editing->chooseDecimal();
         UnlockWindowRedraw();
 
-        m_marks->enablePickOn(0, pickToolTip());
+        m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
     }
     m_copier->start();
     m_editing->focusRed();

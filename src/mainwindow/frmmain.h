@@ -107,19 +107,21 @@ public:
     // One tick of the clipboard timer, for tests that step it by hand.
     void tmrClip_Timer();
     const std::array<Rgb, 256>& colourBar() const;
-    Rgb pickColour() const { return Rgb{PickRed, PickGreen, PickBlue}; }
+    Rgb pickColour() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class ScreenPick;
-
     // Construction of the controls, menus and toolbar (frmmain_layout.cpp).
     void buildMenus();
     void buildToolbar();
+    // The central area: the marks row, the colour bar, the copier, the palette buttons, the
+    // editing panel and screen picking, in the order of the focus chain.
     void buildControls();
+    void buildColourBar(QWidget* central);
+    void buildPaletteButtons(QWidget* central);
     // Grows the fixed layout, in whole pixels per colour bar cell, until every text in it fits.
     void fitLayoutToFont();
     void connectControls();
@@ -137,8 +139,6 @@ private:
     // Handlers of the controls.
     void radixChanged();
     void setFileOpenCommandsEnabled(bool enabled);
-    // The selected sample's tooltip: what a press on it does on this desktop.
-    QString pickToolTip();
 
     // File commands (frmmain_files.cpp).
     bool askToSaveChangedPalette();
@@ -165,9 +165,6 @@ private:
     bool ErrorHandlingArmed = false;
     bool ClosingAfterError = false;
     bool ErrorMessageShown = false;
-    int PickRed = 0;
-    int PickGreen = 0;
-    int PickBlue = 0;
 
     // Window activation between the program's own windows.
     QPointer<QWidget> m_lastActiveForm;
@@ -204,7 +201,6 @@ private:
     QPushButton* cmdFailsafe = nullptr;
     QPushButton* cmdJavaScript = nullptr;
     QCheckBox* chkColorPick = nullptr;
-    QLabel* picPick = nullptr;
     ClipboardCopier* m_copier = nullptr;
     EditingPanel* m_editing = nullptr;
     MarksRow* m_marks = nullptr;

@@ -8,6 +8,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/screenpick.h"
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
@@ -55,7 +56,7 @@ void FrmMain::optColor_Click(int index)
         m_palette.SelectedMark = static_cast<qint16>(index);
         const Rgb c = m_palette.MarkColours[static_cast<size_t>(index)];
         setScrollBars(c.red, c.green, c.blue);
-        m_marks->enablePickOn(index, pickToolTip());
+        m_marks->enablePickOn(index, m_screenPick->sampleToolTip());
     }
     const Rgb shown = scrollBarColour();
     UpdateColourDisplay(shown.red, shown.green, shown.blue);

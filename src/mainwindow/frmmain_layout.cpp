@@ -7,6 +7,7 @@
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/screenpick.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/textfit.h"
 #include "mainwindow/unexpectederror.h"
@@ -195,48 +196,45 @@ void FrmMain::buildControls()
     fillBackground(central, WindowGrey);
     setCentralWidget(central);
 
+    // Built in the order of the focus chain: the marks, the bar, then the three lower columns.
     m_marks = new MarksRow(central);
+    buildColourBar(central);
+    m_copier = new ClipboardCopier(m_settings, m_services.clipboard, central);
+    buildPaletteButtons(central);
+    m_copier->buildModeCheck(central);
+    m_editing = new EditingPanel(m_services.messages, central);
+    m_screenPick = new ScreenPick(m_services.display, m_services.messages, this, central, m_marks->samples(),
+                                  m_editing->scrollBars());
+}
 
+void FrmMain::buildColourBar(QWidget* central)
+{
     lblColorBar = new ColourBar(central);
     lblColorBar->setObjectName(QStringLiteral("lblColorBar"));
     lblColorBar->move(Margin, BarTop);
     lblColorBar->setAccessibleName(QStringLiteral("Colour bar: shades of the selected colour"));
+}
 
-    // Left column: the format list and what is on the clipboard.
-    m_copier = new ClipboardCopier(m_settings, m_services.clipboard, central);
-
-    // Middle column: the reference palettes and the two modes.
-    const int middle = MiddleLeft;
-    cmdWebsafe = new QPushButton(QStringLiteral("Websafe Palette"), central);
-    cmdWebsafe->setObjectName(QStringLiteral("cmdWebsafe"));
-    cmdWebsafe->setToolTip(QStringLiteral("Click here to open the Websafe Palette"));
-    cmdWebsafe->setGeometry(middle, LowerTop, 200, 28);
-    cmdFailsafe = new QPushButton(QStringLiteral("Failsafe Palette"), central);
-    cmdFailsafe->setObjectName(QStringLiteral("cmdFailsafe"));
-    cmdFailsafe->setToolTip(QStringLiteral("Click here to open the Failsafe Palette"));
-    cmdFailsafe->setGeometry(middle, LowerTop + 34, 200, 28);
-    cmdJavaScript = new QPushButton(QStringLiteral("JavaScript Palette"), central);
-    cmdJavaScript->setObjectName(QStringLiteral("cmdJavaScript"));
-    cmdJavaScript->setToolTip(QStringLiteral("Click here to open the JavaScript Palette"));
-    cmdJavaScript->setGeometry(middle, LowerTop + 68, 200, 28);
+void FrmMain::buildPaletteButtons(QWidget* central)
+{
+    const auto makeButton = [central](const char* name, const QString& caption, const QString& tip, int top) {
+        auto* button = new QPushButton(caption, central);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(tip);
+        button->setGeometry(MiddleLeft, top, 200, 28);
+        return button;
+    };
+    cmdWebsafe = makeButton("cmdWebsafe", QStringLiteral("Websafe Palette"),
+                            QStringLiteral("Click here to open the Websafe Palette"), LowerTop);
+    cmdFailsafe = makeButton("cmdFailsafe", QStringLiteral("Failsafe Palette"),
+                             QStringLiteral("Click here to open the Failsafe Palette"), LowerTop + 34);
+    cmdJavaScript = makeButton("cmdJavaScript", QStringLiteral("JavaScript Palette"),
+                               QStringLiteral("Click here to open the JavaScript Palette"), LowerTop + 68);
 
     chkColorPick = new QCheckBox(QStringLiteral("Colour Pick Mode"), central);
     chkColorPick->setObjectName(QStringLiteral("chkColorPick"));
     chkColorPick->setToolTip(QStringLiteral("Uncheck this check box to open palettes"));
-    chkColorPick->setGeometry(middle, LowerTop + 110, 200, 22);
-    m_copier->buildModeCheck(central);
-
-    // Right column: the scroll bars (or the pick preview in their place) and the value frame.
-    const int right = RightLeft;
-    const int rightWidth = RightWidth;
-    m_editing = new EditingPanel(m_services.messages, central);
-
-    picPick = new QLabel(central);
-    picPick->setObjectName(QStringLiteral("picPick"));
-    picPick->setGeometry(right, LowerTop, rightWidth, 66);
-    picPick->setAccessibleName(QStringLiteral("Colour under the pointer"));
-    picPick->setAutoFillBackground(true);
-    picPick->hide();
+    chkColorPick->setGeometry(MiddleLeft, LowerTop + 110, 200, 22);
 }
 
 void FrmMain::fitLayoutToFont()

@@ -6,6 +6,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/screenpick.h"
 #include "mainwindow/valuebox.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ void FrmMain::FillColourMarks(const QString& caption)
         const auto noHighlights = m_marks->suspendNameHighlights();
         showLoadedMarks(caption);
         m_editing->chooseDecimal();
-        m_marks->enablePickOn(0, pickToolTip());
+        m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
     }
     m_copier->restartCount();
     m_editing->focusRed();

@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "mainwindow/marksrow.h"
+#include "mainwindow/screenpick.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,12 +29,9 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     m_toolbarButtons[3]->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
 }
 
-QString FrmMain::pickToolTip()
+Rgb FrmMain::pickColour() const
 {
-    // Where the desktop's own picker does the picking a click is all it takes.
-    if (m_services.display.picksThroughDesktop())
-        return QStringLiteral("Click here to pick a colour anywhere on the screen");
-    return QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
+    return m_screenPick->lastColour();
 }
 
 } // namespace huebix

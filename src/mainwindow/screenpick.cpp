@@ -1,11 +1,10 @@
 #include "mainwindow/screenpick.h"
 
 #include "mainwindow/coloursample.h"
-#include "mainwindow/editingpanel.h"
-#include "mainwindow/marksrow.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/mainlayout.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
+#include "platform/messageboxservice.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,20 +41,27 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-ScreenPick::ScreenPick(FrmMain& window)
-    : QObject(&window)
+ScreenPick::ScreenPick(DisplayService& display, MessageBoxService& messages, QWidget* window, QWidget* area,
+                       const std::array<ColourSample*, MarkCount>& samples, const std::array<QScrollBar*, 3>& bars)
+    : QObject(window)
+    , m_display(display)
+    , m_messages(messages)
     , m_window(window)
     , m_moves([this](QPointF position) { readPixelsAt(position.toPoint()); })
-    , m_preview(window.picPick)
+    , m_bars{bars[0], bars[1], bars[2]}
 {
-    const auto bars = window.m_editing->scrollBars();
-    m_bars = {bars[0], bars[1], bars[2]};
-    QLabel* preview = m_window.picPick;
+    auto* preview = new QLabel(area);
+    preview->setObjectName(QStringLiteral("picPick"));
+    preview->setGeometry(mainlayout::RightLeft, mainlayout::LowerTop, mainlayout::RightWidth, 66);
+    preview->setAccessibleName(QStringLiteral("Colour under the pointer"));
+    preview->setAutoFillBackground(true);
+    preview->hide();
+    m_preview = preview;
     m_magnifier = new PickMagnifier(preview);
     const int margin = (preview->height() - m_magnifier->height()) / 2;
     m_magnifier->move(preview->width() - m_magnifier->width() - margin, margin);
 
-    for (ColourSample* sample : m_window.m_marks->samples()) {
+    for (ColourSample* sample : samples) {
         connect(sample, &ColourSample::mousePressed, this,
                 guarded([this, sample](QMouseEvent* event) { picSample_MouseDown(sample, event); }));
         // A move only notes the position; its read skips its own failures (readPixelsAt).
@@ -66,7 +72,7 @@ ScreenPick::ScreenPick(FrmMain& window)
                 guarded([this](QKeyEvent* event) { picSample_KeyDown(event); }));
     }
     // A window hidden in the middle of a pick (closing after an error) ends the pick.
-    m_window.installEventFilter(this);
+    m_window->installEventFilter(this);
 }
 
 ScreenPick::~ScreenPick()
@@ -82,7 +88,7 @@ ScreenPick::~ScreenPick()
 
 bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_window && event->type() == QEvent::Hide && isPicking())
+    if (watched == m_window && event->type() == QEvent::Hide && isPicking())
         endPick();
     // The wheel goes to whatever lies under the pointer, the mouse grab notwithstanding.
     if (event->type() == QEvent::Wheel && isPicking() && watched->isWidgetType()) {
@@ -92,15 +98,23 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QString ScreenPick::sampleToolTip() const
+{
+    // Where the desktop's own picker does the picking a click is all it takes.
+    if (m_display.picksThroughDesktop())
+        return QStringLiteral("Click here to pick a colour anywhere on the screen");
+    return QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
+}
+
 void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || isPicking())
         return;
-    if (m_window.m_services.display.picksThroughDesktop()) {
+    if (m_display.picksThroughDesktop()) {
         pickThroughDesktop();
         return;
     }
-    const std::optional<QPoint> position = m_window.m_services.display.pointerAt(event->globalPosition());
+    const std::optional<QPoint> position = m_display.pointerAt(event->globalPosition());
     beginPick(sample, position.value_or(QPoint()), position.has_value());
 }
 
@@ -112,7 +126,7 @@ void ScreenPick::picSample_MouseMove(QMouseEvent* event)
     // position and its colour.
     std::optional<QPoint> position;
     try {
-        position = m_window.m_services.display.pointerAt(event->globalPosition());
+        position = m_display.pointerAt(event->globalPosition());
     } catch (...) {
     }
     if (!position)
@@ -131,7 +145,7 @@ void ScreenPick::picSample_MouseUp(QMouseEvent* event)
     const bool apply = m_readDuringPick;
     endPick();
     if (apply)
-        m_window.setScrollBars(m_window.PickRed, m_window.PickGreen, m_window.PickBlue);
+        emit colourPicked(m_colour);
 }
 
 void ScreenPick::picSample_KeyDown(QKeyEvent* event)
@@ -232,15 +246,13 @@ void ScreenPick::readPixelsAt(QPoint position)
     try {
         const int radius = m_magnifier->radius();
         const int side = 2 * radius + 1;
-        const std::optional<QImage> pixels = m_window.m_services.display.pixelsAround(position, radius);
+        const std::optional<QImage> pixels = m_display.pixelsAround(position, radius);
         if (!pixels || pixels->width() != side || pixels->height() != side)
             return; // no screen under the pointer: the last colour read stays
         const QColor colour = pixels->pixelColor(radius, radius);
-        m_window.PickRed = colour.red();
-        m_window.PickGreen = colour.green();
-        m_window.PickBlue = colour.blue();
+        m_colour = Rgb{colour.red(), colour.green(), colour.blue()};
         m_readDuringPick = true;
-        setBackground(m_preview, QColor(m_window.PickRed, m_window.PickGreen, m_window.PickBlue));
+        setBackground(m_preview, colour);
         m_magnifier->setPixels(*pixels);
     } catch (...) {
         // A failed read is skipped like a failed move: the last colour read stays.
@@ -251,7 +263,7 @@ void ScreenPick::movePointer(QPoint devicePixels)
 {
     if (!m_hasPosition)
         return;
-    const std::optional<QPoint> moved = m_window.m_services.display.movePointer(m_position, devicePixels);
+    const std::optional<QPoint> moved = m_display.movePointer(m_position, devicePixels);
     if (!moved)
         return;
     // Read the new position even where moving the pointer reports no move of its own.
@@ -264,7 +276,7 @@ void ScreenPick::pickThroughDesktop()
     if (m_desktopPickPending)
         return;
     m_desktopPickPending = true;
-    m_window.m_services.display.pickThroughDesktop(this, [this](const DesktopPick& answer) {
+    m_display.pickThroughDesktop(this, [this](const DesktopPick& answer) {
         runGuarded([&] { applyDesktopPick(answer); });
     });
 }
@@ -274,20 +286,18 @@ void ScreenPick::applyDesktopPick(const DesktopPick& answer)
     m_desktopPickPending = false;
     switch (answer.outcome) {
     case DesktopPick::Outcome::Picked:
-        m_window.PickRed = answer.colour.red();
-        m_window.PickGreen = answer.colour.green();
-        m_window.PickBlue = answer.colour.blue();
+        m_colour = Rgb{answer.colour.red(), answer.colour.green(), answer.colour.blue()};
         setBackground(m_preview, answer.colour);
-        m_window.setScrollBars(m_window.PickRed, m_window.PickGreen, m_window.PickBlue);
+        emit colourPicked(m_colour);
         break;
     case DesktopPick::Outcome::Cancelled:
         break;
     case DesktopPick::Outcome::Failed:
-        m_window.m_services.messages.show(&m_window, DesktopPickFailedMessage, QStringLiteral("Huebix"),
+        m_messages.show(m_window, DesktopPickFailedMessage, QStringLiteral("Huebix"),
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case DesktopPick::Outcome::Unavailable:
-        m_window.m_services.messages.show(&m_window, NoDesktopPickerMessage, QStringLiteral("Huebix"),
+        m_messages.show(m_window, NoDesktopPickerMessage, QStringLiteral("Huebix"),
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "colour/rgb.h"
 #include "mainwindow/movecoalescer.h"
+#include "palette/palettestate.h"
 #include "platform/displayservice.h"
 
 #include <QObject>
@@ -9,13 +11,15 @@
 #include <array>
 
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
+class QScrollBar;
 class QWheelEvent;
 
 namespace huebix {
 
 class ColourSample;
-class FrmMain;
+class MessageBoxService;
 class PickMagnifier;
 
 // Screen colour picking from the selected mark's sample: press, drag anywhere, release.
@@ -27,11 +31,23 @@ class PickMagnifier;
 class ScreenPick : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenPick(FrmMain& window);
+    // Builds the preview (picPick) on area in the place of the scroll bars and lets each
+    // sample start a pick; window is the main window, whose hiding ends a pick and which
+    // owns the messages.
+    ScreenPick(DisplayService& display, MessageBoxService& messages, QWidget* window, QWidget* area,
+               const std::array<ColourSample*, MarkCount>& samples, const std::array<QScrollBar*, 3>& bars);
     ~ScreenPick() override;
 
     // True from a pick's left press until its release or Escape.
     bool isPicking() const { return !m_sample.isNull(); }
+    // The colour last read under the pointer or answered by the desktop's picker.
+    Rgb lastColour() const { return m_colour; }
+    // The selected sample's tooltip: what a press on it does on this desktop.
+    QString sampleToolTip() const;
+
+signals:
+    // Emitted when a pick ends with a colour: at the release, or on the desktop picker's answer.
+    void colourPicked(Rgb colour);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,7 +75,10 @@ private:
     void pickThroughDesktop();
     void applyDesktopPick(const DesktopPick& answer);
 
-    FrmMain& m_window;
+    DisplayService& m_display;
+    MessageBoxService& m_messages;
+    QWidget* m_window;
+    Rgb m_colour{0, 0, 0};
     PickMagnifier* m_magnifier = nullptr;
     MoveCoalescer m_moves;
     QPointer<QWidget> m_preview;                // picPick
