@@ -2,6 +2,8 @@
 // decoding and the reader of the four layouts. Every accepted file is then saved the way
 // Save does and opened again, which must give back the same six colours and names.
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"
 

@@ -7,6 +7,8 @@
 
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"
 

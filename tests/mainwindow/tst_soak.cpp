@@ -19,6 +19,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 #include "palettewindows/coloursquaregrid.h"
 #include "palettewindows/frmjavascript.h"
 

@@ -10,6 +10,7 @@
 
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettetext.h"
 
 #include <QDir>
 #include <QDirIterator>
