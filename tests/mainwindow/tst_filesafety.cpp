@@ -5,7 +5,7 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"

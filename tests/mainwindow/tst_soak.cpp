@@ -17,6 +17,7 @@
 #include "colour/referencetables.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"

@@ -8,6 +8,7 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
 #include "palette/palettetext.h"
