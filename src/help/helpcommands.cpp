@@ -15,7 +15,6 @@ namespace huebix {
 namespace {
 
 const QString HelpFileName = QStringLiteral("huebix.chm");
-const QString MessageTitle = QStringLiteral("Huebix");
 
 void showProblem(MessageBoxService& messages, QWidget* owner, const QString& text)
 {
