@@ -1,5 +1,6 @@
 #include "help/htmlhelp.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "platform/applicationicon.h"
 #include "platform/qthelpviewer.h"

@@ -8,6 +8,7 @@
 #include "help/htmlhelp.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
@@ -166,7 +167,7 @@ void FrmMain::CheckColourDepth()
     m_services.messages.show(nullptr,
                              QStringLiteral("The color depth of your monitor has a low value.\r\n\r\n"
                                             "Huebix will look better if you select a higher value in the Control Panel in Windows."),
-                             QStringLiteral("Huebix"), MessageIcon::Information, MessageButtons::Ok);
+                             MessageTitle, MessageIcon::Information, MessageButtons::Ok);
 }
 
 void FrmMain::LockWindowRedraw()
@@ -269,8 +270,7 @@ void FrmMain::Form_QueryUnload(bool& cancel)
         return;
     if (IsPaletteChanged() && m_settings.PromptToSave == 1) {
         const MessageAnswer answer = m_services.messages.show(
-            this, QStringLiteral("The palette has been changed. Do you want to save it?"),
-            QStringLiteral("Huebix"), MessageIcon::Question, MessageButtons::YesNoCancel);
+            this, SaveChangedPaletteQuestion, MessageTitle, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {
             cancel = true;
             return;
@@ -312,7 +312,7 @@ void FrmMain::HandleUnexpectedError()
         ErrorMessageShown = true;
         m_services.messages.show(nullptr,
                                  QStringLiteral("Huebix encountered an unexpected error and must close."),
-                                 QStringLiteral("Huebix"), MessageIcon::Critical, MessageButtons::Ok);
+                                 MessageTitle, MessageIcon::Critical, MessageButtons::Ok);
     }
     ErrorMessageShown = true;
     tmrClip->stop();

@@ -17,7 +17,6 @@ namespace huebix {
 namespace {
 // Light yellow (lemonchiffon) marks a named mark whose colour changed since it was named.
 constexpr qint32 NameHighlight = 13499135;
-constexpr qint32 White = 16777215;
 } // namespace
 
 void FrmMain::UpdateColourDisplay(int red, int green, int blue)
@@ -105,7 +104,7 @@ qint32 FrmMain::nameBackground(int index) const
 
 void FrmMain::txtName_Change(int index)
 {
-    setNameBackground(index, White);
+    setNameBackground(index, WhiteColourLong);
     NameBox* box = txtName[static_cast<size_t>(index)];
     // A name set while the user types elsewhere shows its start: with the caret at its end,
     // a name wider than the box would show cut at the left.

@@ -89,7 +89,7 @@ void FrmMain::checkValueBoxes(int (*parse)(const QString& text), const QString& 
         if (values[i] == -1) {
             // Only the first bad box is reported; the colour is left alone.
             valid = false;
-            m_services.messages.show(this, message, QStringLiteral("Huebix"),
+            m_services.messages.show(this, message, MessageTitle,
                                      MessageIcon::Exclamation, MessageButtons::Ok);
             boxes[i]->setFocus(Qt::OtherFocusReason);
             boxes[i]->setSelection(0, static_cast<int>(boxes[i]->text().size()));

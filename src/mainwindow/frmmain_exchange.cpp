@@ -7,6 +7,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/atomicfile.h"
 #include "palette/paletteexchange.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"

@@ -1,6 +1,7 @@
 // Construction of the main window's menus, toolbar and fixed layout.
 #include "mainwindow/frmmain.h"
 
+#include "colour/channeltext.h"
 #include "colour/codeformats.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
@@ -229,7 +230,7 @@ void FrmMain::buildControls()
         name->setProperty(FitTextsProperty, QStringList{QStringLiteral("Type a colour name")});
         name->setAccessibleName(QStringLiteral("Name of colour mark %1").arg(i + 1));
         txtName[static_cast<size_t>(i)] = name;
-        setNameBackground(i, 16777215);
+        setNameBackground(i, WhiteColourLong);
 
         auto* option = new QRadioButton(central);
         setArrayName(option, "optColor", i);

@@ -38,7 +38,7 @@ void FrmMain::showLoadedMarks(const QString& caption)
     UpdateColourDisplay(first.red, first.green, first.blue);
     RefreshPropertyMarks();
     for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
+        setNameBackground(i, WhiteColourLong);
     setWindowTitle(caption);
 }
 

@@ -1,6 +1,8 @@
 // Colour Pick Mode: the check box that lets the selected sample start a screen pick.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/mainwindowtexts.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -30,8 +32,8 @@ QString FrmMain::pickToolTip()
 {
     // Where the desktop's own picker does the picking a click is all it takes.
     if (m_services.display.picksThroughDesktop())
-        return QStringLiteral("Click here to pick a colour anywhere on the screen");
-    return QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
+        return ClickPickToolTip;
+    return DragPickToolTip;
 }
 
 } // namespace huebix

@@ -1,6 +1,7 @@
 // Colour Properties and Find JavaScript Names.
 #include "mainwindow/frmmain.h"
 
+#include "colour/channeltext.h"
 #include "colour/referencetables.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/valuebox.h"
@@ -75,7 +76,7 @@ void FrmMain::mnuEditFind_Click()
     }
     FindWritingNames = false;
     for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, 16777215);
+        setNameBackground(i, WhiteColourLong);
 }
 
 } // namespace huebix

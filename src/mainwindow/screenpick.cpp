@@ -280,11 +280,11 @@ void ScreenPick::applyDesktopPick(const DesktopPick& answer)
     case DesktopPick::Outcome::Cancelled:
         break;
     case DesktopPick::Outcome::Failed:
-        m_window.m_services.messages.show(&m_window, DesktopPickFailedMessage, QStringLiteral("Huebix"),
+        m_window.m_services.messages.show(&m_window, DesktopPickFailedMessage, MessageTitle,
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case DesktopPick::Outcome::Unavailable:
-        m_window.m_services.messages.show(&m_window, NoDesktopPickerMessage, QStringLiteral("Huebix"),
+        m_window.m_services.messages.show(&m_window, NoDesktopPickerMessage, MessageTitle,
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     }
