@@ -1,5 +1,7 @@
 #include "platform/qthelpviewer.h"
 
+#include "platform/accessibility.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -200,6 +202,7 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     setObjectName(QStringLiteral("frmHelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
+    markAsFrame(this);
 
     auto* back = new QToolButton(this);
     back->setObjectName(QStringLiteral("cmdBack"));
