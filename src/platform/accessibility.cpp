@@ -19,13 +19,18 @@ const char* const LinkProperty = "huebixAccessibleLink";
 class LabelAccessible final : public QAccessibleWidget, public StaticTextInterface {
 public:
     explicit LabelAccessible(QLabel* label)
-        : QAccessibleWidget(label, label->property(LinkProperty).toBool() ? QAccessible::Link
-                                                                          : QAccessible::StaticText)
+        : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
 
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
-    bool isLink() const { return role() == QAccessible::Link; }
+    // Asked each time: a label's interface may be made (by its first text) before it is
+    // marked as a link.
+    bool isLink() const { return label()->property(LinkProperty).toBool(); }
+    QAccessible::Role role() const override
+    {
+        return isLink() ? QAccessible::Link : QAccessible::StaticText;
+    }
 
     QString shownText() const override { return label()->text(); }
 

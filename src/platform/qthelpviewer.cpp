@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QToolButton>
@@ -220,6 +221,8 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
 
     m_browser->setObjectName(QStringLiteral("txtHelpTopic"));
     m_browser->setAccessibleName(QStringLiteral("Help topic"));
+    m_browser->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the help topic up and down"));
+    m_browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the help topic sideways"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
