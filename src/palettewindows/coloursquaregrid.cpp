@@ -21,6 +21,13 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
     m_squares.reserve(rects.size());
     for (const QRect& rect : rects)
         m_squares.append(Square{rect, QColor(Qt::white), QString()});
+    // The keyboard starts on the square the eye starts on: the top row's leftmost.
+    for (int i = 1; i < squareCount(); ++i) {
+        const QRect r = m_squares[i].rect;
+        const QRect best = m_squares[m_current].rect;
+        if (r.top() < best.top() || (r.top() == best.top() && r.left() < best.left()))
+            m_current = i;
+    }
     // The grid is what the keyboard works in as soon as its window is shown; a click applies
     // a colour without taking the focus from elsewhere.
     setFocusPolicy(Qt::TabFocus);

@@ -44,6 +44,13 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AtspiRef& ref)
 
 namespace huebix::testing {
 
+void NameChangeRecorder::record(const QDBusMessage& message)
+{
+    if (!message.arguments().isEmpty()
+        && message.arguments().constFirst().toString() == QLatin1String("accessible-name"))
+        renamed.append(QDBusObjectPath(message.path()));
+}
+
 AtspiClient::AtspiClient()
 {
     qDBusRegisterMetaType<AtspiRef>();
@@ -120,6 +127,20 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
         *error = QStringLiteral("cannot connect to the accessibility bus at ") + a11yAddress;
         return false;
     }
+
+    // Ask for name changes as a screen reader does: the program sends only the events
+    // someone has registered for.
+    QDBusMessage listen = QDBusMessage::createMethodCall(RegistryService, QStringLiteral("/org/a11y/atspi/registry"),
+                                                         QStringLiteral("org.a11y.atspi.Registry"),
+                                                         QStringLiteral("RegisterEvent"));
+    listen.setArguments({QStringLiteral("object:property-change:accessible-name")});
+    const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
+    if (listening.type() == QDBusMessage::ErrorMessage) {
+        *error = QStringLiteral("the registry refused the event listener: ") + listening.errorMessage();
+        return false;
+    }
+    m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                    QStringLiteral("PropertyChange"), &m_renames, SLOT(record(QDBusMessage)));
 
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

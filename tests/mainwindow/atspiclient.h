@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QList>
 #include <QMetaType>
@@ -23,6 +24,15 @@ struct AtspiRef {
     {
         return a.service == b.service && a.path == b.path;
     }
+};
+
+// Collects the objects whose accessible name changed, as a screen reader hears them.
+class NameChangeRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QDBusObjectPath> renamed;
+public slots:
+    void record(const QDBusMessage& message);
 };
 
 // Runs a program the way a screen reader meets it: a private session bus, the
@@ -70,6 +80,10 @@ public:
     // Starts an action without waiting for it: an action may open a modal window.
     bool doAction(const AtspiRef& object, const QString& actionName) const;
 
+    // Every object renamed since the program started (name-changed events, in order).
+    const QList<QDBusObjectPath>& renamedObjects() const { return m_renames.renamed; }
+    void forgetRenames() { m_renames.renamed.clear(); }
+
 private:
     QDBusMessage call(const AtspiRef& object, const QString& interface, const QString& method,
                       const QVariantList& arguments = {}) const;
@@ -84,6 +98,7 @@ private:
     std::unique_ptr<QDBusConnection> m_session;
     std::unique_ptr<QDBusConnection> m_a11y;
     AtspiRef m_application;
+    NameChangeRecorder m_renames;
 };
 
 } // namespace huebix::testing

@@ -365,7 +365,8 @@ void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour()
     QVERIFY(!pressed.isNull());
 
     // Pressing it does what a click does: the selected mark takes the colour, and the
-    // clipboard label reads its code.
+    // clipboard label reads its code. The sample's new name is announced.
+    m_client.forgetRenames();
     QVERIFY(m_client.doAction(pressed, QStringLiteral("Press")));
     AtspiRef first;
     for (const AtspiRef& object : m_client.descendants(m_main)) {
@@ -377,6 +378,7 @@ void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour()
     }
     QVERIFY(!first.isNull());
     QVERIFY2(waitForName(first, QStringLiteral("Colour of mark 1, ") + code), qPrintable(m_client.name(first)));
+    QTRY_VERIFY(m_client.renamedObjects().contains(first.path));
     const AtspiRef clipboard = labelDescribedAs(QStringLiteral("On the clipboard"));
     QVERIFY2(waitForName(clipboard, code), qPrintable(m_client.name(clipboard)));
     QCOMPARE(m_client.text(clipboard), std::optional<QString>(code));
