@@ -57,7 +57,7 @@ void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString&
     const bool renamed = square.toolTip != toolTip;
     square.colour = colour;
     square.toolTip = toolTip;
-    update(square.rect.adjusted(-1, -1, 1, 1));
+    update(square.rect);
     if (renamed)
         notifySquareRenamed(this, index);
 }
