@@ -135,7 +135,7 @@ void TestKeyboardAccess::colourBarKeysApplyAsAClick()
     QVERIFY(byMouse.active);
     byMouse.setColour(40, 120, 200);
     auto* clicked = byMouse.find<ColourBar>("lblColorBar");
-    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, ColourBar::cellRect(cell).center());
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->cellRect(cell).center());
     QCOMPARE(byMouse.boxesAsDecimal(), byKeys.boxesAsDecimal());
     QCOMPARE(byMouse.clipboardLabel(), byKeys.clipboardLabel());
 }
@@ -148,7 +148,7 @@ void TestKeyboardAccess::colourBarShowsItsRingWithTheFocus()
     bar->setFocus(Qt::TabFocusReason);
     QTest::keyClick(bar, Qt::Key_End);
     QTest::keyClick(bar, Qt::Key_Left);
-    const QRect cell = ColourBar::cellRect(254);
+    const QRect cell = bar->cellRect(254);
     const Rgb colour = bar->cell(254);
     QImage image = bar->grab().toImage();
     // A black frame around the cell, white just inside, the cell's own colour untouched
