@@ -97,7 +97,12 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
-    m_launcher.setProcessEnvironment(env);
+    // Without a display the launcher leaves the X server's root window alone: an address
+    // published there would draw every later Qt program on this display to this bus.
+    QProcessEnvironment launcherEnv = env;
+    launcherEnv.remove(QStringLiteral("DISPLAY"));
+    launcherEnv.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_launcher.setProcessEnvironment(launcherEnv);
     m_launcher.start(busLauncher(), {QStringLiteral("--launch-immediately")});
     if (!m_launcher.waitForStarted()) {
         *error = QStringLiteral("at-spi-bus-launcher: ") + m_launcher.errorString();
