@@ -80,6 +80,7 @@ AtspiRef TestAccessibilityX11::openWindow(const QString& caption)
         {"Options", "dialog", "menu item", "Options..."},
         {"Custom Format", "dialog", "menu item", "Custom Format..."},
         {"About Huebix", "dialog", "menu item", "About Huebix..."},
+        {"Colour Details", "frame", "menu item", "Colour Details..."},
     };
     for (const Opener& o : openers) {
         if (caption != QLatin1String(o.caption))
@@ -288,7 +289,7 @@ void TestAccessibilityX11::everyControlHasRoleAndName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char* caption : {"Huebix - New palette", "Websafe", "Failsafe", "JavaScript", "Huebix Help",
-                                "Options", "Custom Format", "About Huebix"})
+                                "Options", "Custom Format", "About Huebix", "Colour Details"})
         QTest::newRow(caption) << QString::fromLatin1(caption);
 }
 
