@@ -253,7 +253,8 @@ void FrmMain::buildControls()
         prop->setAlignment(Qt::AlignCenter);
         prop->setProperty(FitTextsProperty, QStringList{QStringLiteral("WFJ")});
         prop->setTextFormat(Qt::PlainText);
-        prop->setAccessibleName(QStringLiteral("Properties of colour mark %1").arg(i + 1));
+        // A screen reader reads the properties themselves; the heading is the description.
+        prop->setAccessibleDescription(QStringLiteral("Properties of colour mark %1").arg(i + 1));
         lblColorProp[static_cast<size_t>(i)] = prop;
     }
 
@@ -269,6 +270,7 @@ void FrmMain::buildControls()
     lstAutocopy->setToolTip(QStringLiteral("Select the format you want to copy to the clipboard"));
     lstAutocopy->setSelectionMode(QAbstractItemView::SingleSelection);
     lstAutocopy->setAccessibleName(QStringLiteral("Code format"));
+    lstAutocopy->setAccessibleDescription(lstAutocopy->toolTip());
 
     lblClipboardInfo = new QLabel(QStringLiteral("On the clipboard"), central);
     lblClipboardInfo->setObjectName(QStringLiteral("lblClipboardInfo"));
@@ -280,7 +282,7 @@ void FrmMain::buildControls()
     lblClipboard->setTextFormat(Qt::PlainText);
     lblClipboard->setFrameShape(QFrame::Box);
     lblClipboard->setToolTip(QStringLiteral("This is what you get if you paste right now in another application"));
-    lblClipboard->setAccessibleName(QStringLiteral("On the clipboard"));
+    lblClipboard->setAccessibleDescription(QStringLiteral("On the clipboard"));
     fillBackground(lblClipboard, Qt::white);
     // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
     QStringList codes;
@@ -323,6 +325,9 @@ void FrmMain::buildControls()
         bar->setPageStep(1);
         bar->setGeometry(right, top, rightWidth, 18);
         bar->setAccessibleName(accessible);
+        // As on the platform the design comes from: reached by Tab, Right and Up raise.
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
         return bar;
     };
     hsbRed = makeBar("hsbRed", QStringLiteral("Red"), LowerTop);
@@ -368,6 +373,14 @@ void FrmMain::buildControls()
     cmdSetColor->setToolTip(QStringLiteral("Click here to change the selected colour according to the values to the left"));
     cmdSetColor->setGeometry(rightWidth - 60, 26, 50, 26);
     cmdSetColor->setEnabled(false);
+
+    // The scroll bars and the colour bar come after the name boxes and marks, before the
+    // format list; the rest keeps the order the controls were made in.
+    QWidget::setTabOrder(optColor[MarkCount - 1], hsbRed);
+    QWidget::setTabOrder(hsbRed, hsbGreen);
+    QWidget::setTabOrder(hsbGreen, hsbBlue);
+    QWidget::setTabOrder(hsbBlue, lblColorBar);
+    QWidget::setTabOrder(lblColorBar, lstAutocopy);
 
     tmrClip = new QTimer(this);
     tmrClip->setObjectName(QStringLiteral("tmrClip"));
