@@ -1,5 +1,6 @@
 // Saving and opening a full palette: six named marks and every code line.
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // one table of medians with the budgets that apply.
 #include "benchsupport.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 
 #include <benchmark/benchmark.h>
 

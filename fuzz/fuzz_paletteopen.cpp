@@ -5,6 +5,8 @@
 // accepted palettes must export and import again unchanged.
 #include "palette/paletteexchange.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "help/htmlhelp.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
+#include "platform/accessibility.h"
 #include "platform/applicationicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBIX_APP_ID));
     QGuiApplication::setWindowIcon(huebix::ApplicationIcon());
+    huebix::installAccessibility();
 
     huebix::QtMessageBoxService messages;
     huebix::QtClipboardService clipboard;

@@ -11,7 +11,7 @@
 #include "colour/referencetables.h"
 #include "floor/floorwindow.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 #include "platform/applicationicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"

@@ -11,6 +11,9 @@ namespace huebix {
 qint32 ColourLong(int red, int green, int blue);
 qint32 ColourLong(const Rgb& colour);
 
+// The colour long of white.
+constexpr qint32 WhiteColourLong = 0xFFFFFF;
+
 // Splits a colour long into its channels: red is the low byte, blue the third.
 Rgb SplitColourLong(qint32 colour);
 

@@ -2,6 +2,7 @@
 #include "colourdetails/frmcolourdetails.h"
 
 #include "colour/detailtexts.h"
+#include "platform/accessibility.h"
 #include "platform/clipboardservice.h"
 
 #include <QColor>
@@ -70,6 +71,7 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     // One of the program's own forms: moving between it and the main window is an activation.
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Colour Details"));
+    markAsFrame(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Wide enough for the longest texts a row can show.

@@ -1,12 +1,14 @@
 #include "help/frmabout.h"
 
 #include "help/helpcommands.h"
+#include "platform/accessibility.h"
 #include "platform/fixedpalette.h"
 #include "platform/services.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,6 +45,9 @@ void makeLink(QLabel* label, const QString& accessibleDescription)
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->setAccessibleDescription(accessibleDescription);
+    // Reached by Tab and opened by Enter or Space as by a click.
+    label->setFocusPolicy(Qt::TabFocus);
+    markAsLink(label);
 }
 
 } // namespace
@@ -132,6 +137,24 @@ bool FrmAbout::eventFilter(QObject* watched, QEvent* event)
                 lblMailLink_Click();
             return true;
         }
+    }
+    if ((watched == m_lblLink || watched == m_lblMailLink) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (watched == m_lblLink)
+                lblLink_Click();
+            else
+                lblMailLink_Click();
+            return true;
+        }
+    }
+    if ((watched == m_lblLink || watched == m_lblMailLink)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The focused link is underlined, so the keyboard user sees where Enter goes.
+        auto* label = static_cast<QLabel*>(watched);
+        QFont font = label->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        label->setFont(font);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -8,15 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <stdexcept>
-#include <string>
+#include <exception>
 
 namespace huebix {
 
 namespace {
 
 const QString HelpFileName = QStringLiteral("huebix.chm");
-const QString MessageTitle = QStringLiteral("Huebix");
 
 void showProblem(MessageBoxService& messages, QWidget* owner, const QString& text)
 {
@@ -62,24 +60,25 @@ QString HelpFilePath()
 
 void ShowHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic)
 {
-    try {
-        helpViewer.setCHMFile(HelpFilePath());
-        helpViewer.setTopicURL(topic);
-        helpViewer.DisplayTopicURL();
-    } catch (const std::exception&) {
+    helpViewer.setCHMFile(HelpFilePath());
+    helpViewer.setTopicURL(topic);
+    if (!helpViewer.DisplayTopicURL())
         showProblem(messages, owner, QStringLiteral("Problem with HTML Help."));
+}
+
+bool OpenWithShell(ShellService& shell, const QString& target)
+{
+    // A shell that fails by throwing has failed the request all the same.
+    try {
+        return shell.openUrl(target);
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
-void OpenWithShell(ShellService& shell, const QString& target)
+bool SendMailWithShell(ShellService& shell, const QString& address)
 {
-    if (!shell.openUrl(target))
-        throw std::runtime_error("The shell cannot open " + target.toStdString());
-}
-
-void SendMailWithShell(ShellService& shell, const QString& address)
-{
-    OpenWithShell(shell, QStringLiteral("mailto:") + address);
+    return OpenWithShell(shell, QStringLiteral("mailto:") + address);
 }
 
 void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner)
@@ -89,20 +88,14 @@ void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* own
 
 void OpenWebAddress(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
 {
-    try {
-        OpenWithShell(shell, address);
-    } catch (const std::exception&) {
+    if (!OpenWithShell(shell, address))
         showProblem(messages, owner, QStringLiteral("Problem with browser."));
-    }
 }
 
 void StartMailTo(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
 {
-    try {
-        SendMailWithShell(shell, address);
-    } catch (const std::exception&) {
+    if (!SendMailWithShell(shell, address))
         showProblem(messages, owner, QStringLiteral("Problem with mail client."));
-    }
 }
 
 } // namespace huebix

@@ -28,10 +28,10 @@ QString FindHelpFile(const QString& programFolder, const QStringList& dataFolder
 // Shows a topic of huebix.chm; "Problem with HTML Help." when that cannot be done.
 void ShowHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic);
 
-// Opens a document or web address with the shell's default action; throws on failure.
-void OpenWithShell(ShellService& shell, const QString& target);
-// Starts a new mail to the address ("mailto:" + address); throws on failure.
-void SendMailWithShell(ShellService& shell, const QString& address);
+// Opens a document or web address with the shell's default action; false on failure.
+[[nodiscard]] bool OpenWithShell(ShellService& shell, const QString& target);
+// Starts a new mail to the address ("mailto:" + address); false on failure.
+[[nodiscard]] bool SendMailWithShell(ShellService& shell, const QString& address);
 
 // The Visit Huebix Home Page command: "Problem with browser." on failure.
 void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner);

@@ -2,8 +2,7 @@
 
 #include "platform/helpviewerservice.h"
 
-#include <stdexcept>
-#include <string>
+#include <exception>
 
 namespace huebix {
 
@@ -32,11 +31,13 @@ QString HTMLHelp::CHMFile() const
     return m_chmFile;
 }
 
-void HTMLHelp::DisplayTopicURL()
+bool HTMLHelp::DisplayTopicURL()
 {
-    if (!m_viewer.displayTopic(m_chmFile, m_topicUrl)) {
-        throw std::runtime_error("The help viewer cannot show " + m_topicUrl.toStdString() + " of "
-                                 + m_chmFile.toStdString());
+    // A viewer that fails by throwing has failed the request all the same.
+    try {
+        return m_viewer.displayTopic(m_chmFile, m_topicUrl);
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

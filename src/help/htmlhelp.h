@@ -16,8 +16,8 @@ public:
     void setCHMFile(const QString& vData);
     QString CHMFile() const;
 
-    // Shows TopicURL of CHMFile; throws std::runtime_error when the viewer cannot be asked.
-    void DisplayTopicURL();
+    // Shows TopicURL of CHMFile; false when the viewer cannot be asked.
+    [[nodiscard]] bool DisplayTopicURL();
     // Closes every help window the program opened.
     void HelpClose();
 

@@ -33,6 +33,7 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
     lstAutocopy->setToolTip(QStringLiteral("Select the format you want to copy to the clipboard"));
     lstAutocopy->setSelectionMode(QAbstractItemView::SingleSelection);
     lstAutocopy->setAccessibleName(QStringLiteral("Code format"));
+    lstAutocopy->setAccessibleDescription(lstAutocopy->toolTip());
 
     lblClipboardInfo = new QLabel(QStringLiteral("On the clipboard"), area);
     lblClipboardInfo->setObjectName(QStringLiteral("lblClipboardInfo"));
@@ -44,7 +45,7 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
     lblClipboard->setTextFormat(Qt::PlainText);
     lblClipboard->setFrameShape(QFrame::Box);
     lblClipboard->setToolTip(QStringLiteral("This is what you get if you paste right now in another application"));
-    lblClipboard->setAccessibleName(QStringLiteral("On the clipboard"));
+    lblClipboard->setAccessibleDescription(QStringLiteral("On the clipboard"));
     fillWithLightPalette(lblClipboard, Qt::white);
     // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
     QStringList codes;
@@ -66,6 +67,11 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
             current->setSelected(true);
     });
     connect(tmrClip, &QTimer::timeout, this, guarded([this] { tick(); }));
+}
+
+QWidget* ClipboardCopier::firstInFocusChain() const
+{
+    return lstAutocopy;
 }
 
 void ClipboardCopier::buildModeCheck(QWidget* area)

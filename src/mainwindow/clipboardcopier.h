@@ -29,6 +29,8 @@ public:
 
     // Builds chkJSNamesOnly; apart, as it comes later in the layout and the focus order.
     void buildModeCheck(QWidget* area);
+    // The format list: the first of the copier's controls in the focus chain.
+    QWidget* firstInFocusChain() const;
     // Fills the format list with the formats' texts, the custom format last.
     void fillFormatList();
     // Lets lblClipboard be dragged out: its text, with colour() as the colour.

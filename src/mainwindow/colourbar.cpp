@@ -1,5 +1,9 @@
 #include "mainwindow/colourbar.h"
 
+#include "mainwindow/colouraccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +13,10 @@ namespace huebix {
 ColourBar::ColourBar(QWidget* parent)
     : QWidget(parent)
 {
+    installColourAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab only: a click applies a cell and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
 }
 
@@ -34,8 +41,14 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
 {
     if (cells == m_cells)
         return;
+    const Rgb before = m_cells[static_cast<size_t>(m_currentCell)];
     m_cells = cells;
     update();
+    if (before != m_cells[static_cast<size_t>(m_currentCell)]) {
+        // The name carries the current cell's colour.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect ColourBar::cellRect(int index) const
@@ -59,6 +72,34 @@ int ColourBar::cellAt(int x) const
     return index < CellCount ? index : -1;
 }
 
+void ColourBar::setCurrentCell(int index)
+{
+    index = qBound(0, index, CellCount - 1);
+    if (index == m_currentCell)
+        return;
+    const QRect before = focusRingRect();
+    m_currentCell = index;
+    if (hasFocus()) {
+        update(before);
+        update(focusRingRect());
+    }
+    QAccessibleValueChangeEvent value(this, m_currentCell);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+}
+
+void ColourBar::activateCurrentCell()
+{
+    emit cellClicked(m_currentCell);
+}
+
+QRect ColourBar::focusRingRect() const
+{
+    // One pixel either side of the cell, so the ring never hides a narrow cell.
+    return cellRect(m_currentCell).adjusted(-1, 0, 1, 0).intersected(rect());
+}
+
 void ColourBar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -68,6 +109,14 @@ void ColourBar::paintEvent(QPaintEvent* event)
     for (int i = first; i <= last; ++i) {
         const Rgb& c = m_cells[static_cast<size_t>(i)];
         painter.fillRect(cellRect(i), QColor(c.red, c.green, c.blue));
+    }
+    if (hasFocus()) {
+        // Black and white, so the ring shows on any shade.
+        const QRect ring = focusRingRect();
+        painter.setPen(Qt::black);
+        painter.drawRect(ring.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(ring.adjusted(1, 1, -2, -2));
     }
 }
 
@@ -84,8 +133,54 @@ void ColourBar::mouseReleaseEvent(QMouseEvent* event)
     const int cell = rect().contains(p) ? cellAt(p.x()) : -1;
     const int pressed = m_pressedCell;
     m_pressedCell = -1;
-    if (cell >= 0 && cell == pressed)
+    if (cell >= 0 && cell == pressed) {
+        setCurrentCell(cell);
         emit cellClicked(cell);
+    }
+}
+
+void ColourBar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentCell(m_currentCell - 1);
+        break;
+    case Qt::Key_Right:
+        setCurrentCell(m_currentCell + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentCell(0);
+        break;
+    case Qt::Key_End:
+        setCurrentCell(CellCount - 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            activateCurrentCell();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ColourBar::focusInEvent(QFocusEvent* event)
+{
+    update(focusRingRect());
+    QWidget::focusInEvent(event);
+}
+
+void ColourBar::focusOutEvent(QFocusEvent* event)
+{
+    update(focusRingRect());
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace huebix

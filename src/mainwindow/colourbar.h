@@ -9,6 +9,8 @@ namespace huebix {
 
 // The colour bar (lblColorBar): 256 cells of 3 x 20 pixels side by side, painted in one pass.
 // A larger font widens the cells to whole pixels (setCellSize), so the bar stays sharp.
+// From the keyboard it is one control whose position is a cell: Left/Right/Home/End move a
+// focus ring over the cells and Space or Enter apply the cell as a click does.
 class ColourBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,22 +35,35 @@ public:
     void setCellSize(QSize size);
     int cellWidth() const { return m_cellWidth; }
 
+    // The cell the keyboard is on (0..255).
+    int currentCell() const { return m_currentCell; }
+    // Moves the keyboard position (clamped to the cells) without applying the cell.
+    void setCurrentCell(int index);
+    // Applies the current cell exactly as a click on it does.
+    void activateCurrentCell();
+
     QSize sizeHint() const override;
 
 signals:
-    // Emitted when a cell is clicked (pressed and released on the same cell) with the left button.
+    // Emitted when a cell is clicked (pressed and released on the same cell) with the left
+    // button, or applied from the keyboard or by a screen reader.
     void cellClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int cellAt(int x) const;
+    QRect focusRingRect() const;
 
     std::array<Rgb, CellCount> m_cells{};
     int m_pressedCell = -1;
+    int m_currentCell = 0;
     int m_cellWidth = CellWidth;
     int m_cellHeight = CellHeight;
 };

@@ -1,7 +1,9 @@
 #include "mainwindow/coloursample.h"
 
 #include "colour/channeltext.h"
+#include "mainwindow/colouraccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,7 @@ QColor toQColor(qint32 colour)
 ColourSample::ColourSample(QWidget* parent)
     : QWidget(parent)
 {
+    installColourAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -28,6 +31,9 @@ void ColourSample::setBackColor(qint32 colour)
         return;
     m_backColor = colour;
     update();
+    // A screen reader hears the new colour: the name carries it.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ColourSample::paintEvent(QPaintEvent*)

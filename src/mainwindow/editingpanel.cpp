@@ -47,6 +47,9 @@ EditingPanel::EditingPanel(MessageBoxService& messages, QWidget* area)
         bar->setPageStep(1);
         bar->setGeometry(RightLeft, top, RightWidth, 18);
         bar->setAccessibleName(accessible);
+        // As on the platform the design comes from: reached by Tab, Right and Up raise.
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
         return bar;
     };
     hsbRed = makeBar("hsbRed", QStringLiteral("Red"), LowerTop);
@@ -182,7 +185,7 @@ void EditingPanel::checkValueBoxes(int (*parse)(const QString& text), const QStr
         if (values[i] == -1) {
             // Only the first bad box is reported; the colour is left alone.
             valid = false;
-            m_messages.show(hsbRed->window(), message, QStringLiteral("Huebix"), MessageIcon::Exclamation,
+            m_messages.show(hsbRed->window(), message, MessageTitle, MessageIcon::Exclamation,
                             MessageButtons::Ok);
             boxes[i]->setFocus(Qt::OtherFocusReason);
             boxes[i]->setSelection(0, static_cast<int>(boxes[i]->text().size()));

@@ -10,6 +10,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
@@ -136,7 +137,7 @@ void FrmMain::CheckColourDepth()
     m_services.messages.show(nullptr,
                              QStringLiteral("The color depth of your monitor has a low value.\r\n\r\n"
                                             "Huebix will look better if you select a higher value in the Control Panel in Windows."),
-                             QStringLiteral("Huebix"), MessageIcon::Information, MessageButtons::Ok);
+                             MessageTitle, MessageIcon::Information, MessageButtons::Ok);
 }
 
 void FrmMain::LockWindowRedraw()
@@ -252,8 +253,7 @@ void FrmMain::Form_QueryUnload(bool& cancel)
         return;
     if (IsPaletteChanged() && m_settings.PromptToSave == 1) {
         const MessageAnswer answer = m_services.messages.show(
-            this, QStringLiteral("The palette has been changed. Do you want to save it?"),
-            QStringLiteral("Huebix"), MessageIcon::Question, MessageButtons::YesNoCancel);
+            this, SaveChangedPaletteQuestion, MessageTitle, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {
             cancel = true;
             return;
@@ -295,7 +295,7 @@ void FrmMain::HandleUnexpectedError()
         ErrorMessageShown = true;
         m_services.messages.show(nullptr,
                                  QStringLiteral("Huebix encountered an unexpected error and must close."),
-                                 QStringLiteral("Huebix"), MessageIcon::Critical, MessageButtons::Ok);
+                                 MessageTitle, MessageIcon::Critical, MessageButtons::Ok);
     }
     ErrorMessageShown = true;
     m_copier->stop();

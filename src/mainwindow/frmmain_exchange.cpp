@@ -9,6 +9,7 @@
 #include "mainwindow/marksrow.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/atomicfile.h"
 #include "palette/paletteexchange.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"

@@ -2,8 +2,10 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/filemessages.h"
 
+#include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"
 
@@ -15,7 +17,6 @@
 namespace huebix {
 
 namespace {
-const QString Title = QStringLiteral("Huebix");
 const QString CaptionPrefix = QStringLiteral("Huebix - ");
 const QString NewPaletteCaption = QStringLiteral("Huebix - New palette");
 
@@ -43,7 +44,7 @@ bool overwriteConfirmed(MessageBoxService& messages, QWidget* owner, const QStri
                          QStringLiteral("The file\r\n") + path
                              + QStringLiteral("\r\nhas been changed by another program since it was opened in "
                                               "Huebix. Do you want to overwrite it?"),
-                         Title, MessageIcon::Exclamation, MessageButtons::YesNo)
+                         MessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo)
         == MessageAnswer::Yes;
 }
 } // namespace
@@ -66,7 +67,7 @@ bool FrmMain::askToSaveChangedPalette()
     if (!IsPaletteChanged())
         return true;
     const MessageAnswer answer = m_services.messages.show(
-        this, QStringLiteral("The palette has been changed. Do you want to save it?"), Title,
+        this, SaveChangedPaletteQuestion, MessageTitle,
         MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return false;
@@ -113,13 +114,13 @@ void FrmMain::mnuFileOpen_Click()
     const PaletteLinesResult read = readable ? CollectPaletteLines(buffer) : PaletteLinesResult{};
     if (!readable || read.readError) {
         // A file that cannot be read leaves the palette as it was.
-        m_services.messages.show(this, couldNotOpenMessage(path), Title, MessageIcon::Exclamation,
+        m_services.messages.show(this, couldNotOpenMessage(path), MessageTitle, MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
     bool namesShortened = false;
     if (read.tooManyLines || read.tooLarge || !ReadPaletteFile(read.lines, m_palette, &namesShortened)) {
-        m_services.messages.show(this, rejectionMessage(path), Title, MessageIcon::Exclamation,
+        m_services.messages.show(this, rejectionMessage(path), MessageTitle, MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
@@ -127,7 +128,7 @@ void FrmMain::mnuFileOpen_Click()
     m_palette.PaletteFilePath = path;
     m_palette.PaletteFileStamp = StampOf(path, bytes);
     if (namesShortened)
-        m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
+        m_services.messages.show(this, namesShortenedMessage(path), MessageTitle, MessageIcon::Information,
                                  MessageButtons::Ok);
 }
 
@@ -143,7 +144,7 @@ void FrmMain::mnuFileOpenInNotepad_Click()
         opened = false;
     }
     if (!opened)
-        m_services.messages.show(this, QStringLiteral("Could not open file in Notepad."), Title,
+        m_services.messages.show(this, QStringLiteral("Could not open file in Notepad."), MessageTitle,
                                  MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
@@ -185,7 +186,7 @@ bool FrmMain::WritePaletteFile(const QString& path)
     if (!huebix::WritePaletteFile(path, shownNames(), m_palette, m_settings.CustomFormat)) {
         // The snapshot stays as it was, so the palette still counts as changed.
         m_services.messages.show(this, QStringLiteral("Could not save. Check if file or folder is read-only."),
-                                 Title, MessageIcon::Exclamation, MessageButtons::Ok);
+                                 MessageTitle, MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     m_marks->clearNameHighlights();

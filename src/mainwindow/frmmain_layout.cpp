@@ -203,6 +203,15 @@ void FrmMain::buildControls()
     buildPaletteButtons(central);
     m_copier->buildModeCheck(central);
     m_editing = new EditingPanel(m_services.messages, central);
+    // The scroll bars and the colour bar come after the name boxes and marks, before the
+    // format list; the rest keeps the order the controls were made in.
+    const auto bars = m_editing->scrollBars();
+    QWidget::setTabOrder(m_marks->lastInFocusChain(), bars[0]);
+    QWidget::setTabOrder(bars[0], bars[1]);
+    QWidget::setTabOrder(bars[1], bars[2]);
+    QWidget::setTabOrder(bars[2], lblColorBar);
+    QWidget::setTabOrder(lblColorBar, m_copier->firstInFocusChain());
+
     m_screenPick = new ScreenPick(m_services.display, m_services.messages, this, central, m_marks->samples(),
                                   m_editing->scrollBars());
 }

@@ -22,7 +22,6 @@ using namespace mainlayout;
 namespace {
 // Light yellow (lemonchiffon) marks a named mark whose colour changed since it was named.
 constexpr qint32 NameHighlight = 13499135;
-constexpr qint32 White = 16777215;
 // The sample container's grey.
 const QColor ContainerGrey(0xC0, 0xC0, 0xC0);
 } // namespace
@@ -52,7 +51,7 @@ MarksRow::MarksRow(QWidget* area)
         name->setProperty(FitTextsProperty, QStringList{QStringLiteral("Type a colour name")});
         name->setAccessibleName(QStringLiteral("Name of colour mark %1").arg(i + 1));
         txtName[m] = name;
-        setNameBackground(i, White);
+        setNameBackground(i, WhiteColourLong);
 
         auto* option = new QRadioButton(area);
         setArrayName(option, "optColor", i);
@@ -75,7 +74,8 @@ MarksRow::MarksRow(QWidget* area)
         prop->setAlignment(Qt::AlignCenter);
         prop->setProperty(FitTextsProperty, QStringList{QStringLiteral("WFJ")});
         prop->setTextFormat(Qt::PlainText);
-        prop->setAccessibleName(QStringLiteral("Properties of colour mark %1").arg(i + 1));
+        // A screen reader reads the properties themselves; the heading is the description.
+        prop->setAccessibleDescription(QStringLiteral("Properties of colour mark %1").arg(i + 1));
         lblColorProp[m] = prop;
     }
 
@@ -146,7 +146,7 @@ void MarksRow::writeJavaScriptNames()
 void MarksRow::clearNameHighlights()
 {
     for (int i = 0; i < MarkCount; ++i)
-        setNameBackground(i, White);
+        setNameBackground(i, WhiteColourLong);
 }
 
 void MarksRow::noteColourEdited(int mark)
@@ -198,6 +198,11 @@ void MarksRow::refreshPropertyMarks()
         lblColorProp[static_cast<size_t>(i)]->setText(ColourPropertyMarks(sampleColour(i)));
 }
 
+QWidget* MarksRow::lastInFocusChain() const
+{
+    return optColor[MarkCount - 1];
+}
+
 void MarksRow::fitNamesToFont()
 {
     // A name box first takes the free space of its column, centred in it.
@@ -211,7 +216,7 @@ void MarksRow::fitNamesToFont()
 
 void MarksRow::nameEdited(int mark)
 {
-    setNameBackground(mark, White);
+    setNameBackground(mark, WhiteColourLong);
     NameBox* box = txtName[static_cast<size_t>(mark)];
     // A name set while the user types elsewhere shows its start: with the caret at its end,
     // a name wider than the box would show cut at the left.

@@ -63,6 +63,8 @@ public:
     const std::array<ColourSample*, MarkCount>& samples() const { return picSample; }
     // Shows each mark's websafe, failsafe and JavaScript marks under its sample.
     void refreshPropertyMarks();
+    // The row's last control in the focus chain.
+    QWidget* lastInFocusChain() const;
     // Widens each name box to its text at the current font, within its column.
     void fitNamesToFont();
 

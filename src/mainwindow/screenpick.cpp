@@ -2,6 +2,7 @@
 
 #include "mainwindow/coloursample.h"
 #include "mainwindow/mainlayout.h"
+#include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
 #include "platform/messageboxservice.h"
@@ -102,8 +103,8 @@ QString ScreenPick::sampleToolTip() const
 {
     // Where the desktop's own picker does the picking a click is all it takes.
     if (m_display.picksThroughDesktop())
-        return QStringLiteral("Click here to pick a colour anywhere on the screen");
-    return QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
+        return ClickPickToolTip;
+    return DragPickToolTip;
 }
 
 void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
@@ -293,11 +294,11 @@ void ScreenPick::applyDesktopPick(const DesktopPick& answer)
     case DesktopPick::Outcome::Cancelled:
         break;
     case DesktopPick::Outcome::Failed:
-        m_messages.show(m_window, DesktopPickFailedMessage, QStringLiteral("Huebix"),
+        m_messages.show(m_window, DesktopPickFailedMessage, MessageTitle,
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case DesktopPick::Outcome::Unavailable:
-        m_messages.show(m_window, NoDesktopPickerMessage, QStringLiteral("Huebix"),
+        m_messages.show(m_window, NoDesktopPickerMessage, MessageTitle,
                                           MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -43,15 +42,5 @@ auto guarded(F f)
         });
     };
 }
-
-// The application object: catches exceptions that escape event delivery, so that
-// an error in any window ends in the one unexpected-error message, and keeps a file-size
-// limit from killing the program (a write beyond it fails instead).
-class HuebixApplication : public QApplication {
-    Q_OBJECT
-public:
-    HuebixApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
 
 } // namespace huebix

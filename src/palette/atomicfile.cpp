@@ -1,4 +1,4 @@
-#include "palette/palettefile.h"
+#include "palette/atomicfile.h"
 #include "palette/regularfile.h"
 
 #include <QSaveFile>

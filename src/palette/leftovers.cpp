@@ -2,7 +2,9 @@
 // A save that is killed after its temporary file got a name and before the rename over the
 // palette leaves "name.txt.AbCdEf" beside it for ever. The next save of that palette removes
 // such files, but only those that are certainly its own.
+#include "palette/leftovers.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 #include "palette/regularfile.h"
 
 #include <QDir>

@@ -4,6 +4,8 @@
 #include "colour/codeformats.h"
 #include "colour/onelinetext.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 
 #include <QFileInfo>
 #include <QIODevice>

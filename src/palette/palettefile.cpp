@@ -3,6 +3,10 @@
 #include "colour/channeltext.h"
 #include "colour/codeformats.h"
 #include "colour/onelinetext.h"
+#include "palette/atomicfile.h"
+#include "palette/leftovers.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 #include "palette/wholenumber.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "palette/palettefile.h"
+#include "palette/palettetext.h"
 #include "palette/windows1252.h"
 
 #include <QStringDecoder>

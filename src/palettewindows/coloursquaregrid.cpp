@@ -1,5 +1,9 @@
 #include "palettewindows/coloursquaregrid.h"
 
+#include "palettewindows/coloursquareaccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +16,22 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
                                    QWidget* parent)
     : QWidget(parent)
 {
+    installColourSquareAccessibility();
     setObjectName(arrayName);
     m_squares.reserve(rects.size());
     for (const QRect& rect : rects)
         m_squares.append(Square{rect, QColor(Qt::white), QString()});
+    // The keyboard starts on the square the eye starts on: the top row's leftmost.
+    for (int i = 1; i < squareCount(); ++i) {
+        const QRect r = m_squares[i].rect;
+        const QRect best = m_squares[m_current].rect;
+        if (r.top() < best.top() || (r.top() == best.top() && r.left() < best.left()))
+            m_current = i;
+    }
+    // The grid is what the keyboard works in as soon as its window is shown; a click applies
+    // a colour without taking the focus from elsewhere.
+    setFocusPolicy(Qt::TabFocus);
+    setFocus(Qt::OtherFocusReason);
 }
 
 QRect ColourSquareGrid::squareRect(int index) const
@@ -38,9 +54,31 @@ void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString&
     if (index < 0 || index >= squareCount())
         return;
     Square& square = m_squares[index];
+    const bool renamed = square.toolTip != toolTip;
     square.colour = colour;
     square.toolTip = toolTip;
     update(square.rect);
+    if (renamed)
+        notifySquareRenamed(this, index);
+}
+
+void ColourSquareGrid::setCurrentSquare(int index)
+{
+    if (index < 0 || index >= squareCount() || index == m_current)
+        return;
+    update(m_squares[m_current].rect);
+    m_current = index;
+    update(m_squares[m_current].rect);
+    if (hasFocus())
+        notifySquareFocused(this, m_current);
+}
+
+void ColourSquareGrid::activateSquare(int index)
+{
+    if (index < 0 || index >= squareCount())
+        return;
+    setCurrentSquare(index);
+    emit squarePressed(index);
 }
 
 int ColourSquareGrid::squareAt(QPoint position) const
@@ -70,6 +108,43 @@ bool ColourSquareGrid::event(QEvent* event)
     return QWidget::event(event);
 }
 
+int ColourSquareGrid::neighbour(int key) const
+{
+    // Squares of a row share their top edge; squares of a column share their left edge.
+    const QRect here = m_squares[m_current].rect;
+    // How far a square lies in the key's direction, or -1 when it is not that way.
+    const auto distance = [&](const QRect& r) {
+        const bool sameRow = r.top() == here.top();
+        const bool sameColumn = r.left() == here.left();
+        switch (key) {
+        case Qt::Key_Left:
+            return sameRow && r.left() < here.left() ? here.left() - r.left() : -1;
+        case Qt::Key_Right:
+            return sameRow && r.left() > here.left() ? r.left() - here.left() : -1;
+        case Qt::Key_Up:
+            return sameColumn && r.top() < here.top() ? here.top() - r.top() : -1;
+        case Qt::Key_Down:
+            return sameColumn && r.top() > here.top() ? r.top() - here.top() : -1;
+        case Qt::Key_Home: // the row's first square lies nearest to the left edge
+            return sameRow ? r.left() : -1;
+        case Qt::Key_End: // and its last nearest to the right edge
+            return sameRow ? width() - r.left() : -1;
+        default:
+            return -1;
+        }
+    };
+    int best = -1;
+    int bestDistance = -1;
+    for (int i = 0; i < squareCount(); ++i) {
+        const int d = distance(m_squares[i].rect);
+        if (d >= 0 && (best < 0 || d < bestDistance)) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void ColourSquareGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -77,6 +152,16 @@ void ColourSquareGrid::paintEvent(QPaintEvent* event)
     for (const Square& square : std::as_const(m_squares)) {
         if (square.rect.intersects(dirty))
             painter.fillRect(square.rect, square.colour);
+    }
+    if (hasFocus() && m_current < squareCount()) {
+        // Black outside, white inside: the ring shows on every colour of the palettes.
+        const QRect ring = m_squares[m_current].rect;
+        painter.setPen(Qt::black);
+        painter.drawRect(ring.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(ring.adjusted(1, 1, -2, -2));
+        painter.setPen(Qt::black);
+        painter.drawRect(ring.adjusted(2, 2, -3, -3));
     }
 }
 
@@ -88,7 +173,51 @@ void ColourSquareGrid::mousePressEvent(QMouseEvent* event)
     }
     const int index = squareAt(event->position().toPoint());
     if (index >= 0)
-        emit squarePressed(index);
+        activateSquare(index);
+}
+
+void ColourSquareGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        setCurrentSquare(neighbour(event->key()));
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            activateSquare(m_current);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ColourSquareGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_current < squareCount()) {
+        update(m_squares[m_current].rect);
+        notifySquareFocused(this, m_current);
+    }
+}
+
+void ColourSquareGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_current < squareCount())
+        update(m_squares[m_current].rect);
 }
 
 } // namespace huebix

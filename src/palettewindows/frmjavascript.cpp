@@ -50,6 +50,7 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
     tbrSortTools->setFloatable(false);
     tbrSortTools->setIconSize(QSize(16, 16));
     tbrSortTools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbrSortTools->setAccessibleName(QStringLiteral("Sort order"));
     tbrSortTools->setGeometry(0, 0, JavaScriptClientSize.width(), JavaScriptToolbarHeight);
 
     auto* group = new QActionGroup(tbrSortTools);
@@ -62,6 +63,8 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
         button->setToolTip(toolTip);
         button->setCheckable(true);
         tbrSortTools->addAction(button);
+        // Reached by Tab from the squares, so the order can be changed without a mouse.
+        tbrSortTools->widgetForAction(button)->setFocusPolicy(Qt::TabFocus);
         return button;
     };
     m_alphabeticallyButton =

@@ -1,5 +1,6 @@
 #include "palettewindows/paletteform.h"
 
+#include "platform/accessibility.h"
 #include "platform/fixedpalette.h"
 
 #include <QPalette>
@@ -16,6 +17,9 @@ void setUpPaletteForm(QWidget* form, const QString& formName, const QString& cap
     form->setAttribute(Qt::WA_DeleteOnClose);
     fillWithLightPalette(form, Qt::white);
     form->setFixedSize(clientSize);
+    // A square's tooltip shows whenever the pointer rests on it, active window or not.
+    form->setAttribute(Qt::WA_AlwaysShowToolTips);
+    markAsFrame(form);
 }
 
 } // namespace huebix

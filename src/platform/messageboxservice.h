@@ -6,6 +6,9 @@ class QWidget;
 
 namespace huebix {
 
+// The title of every message box of the program.
+inline const QString MessageTitle = QStringLiteral("Huebix");
+
 enum class MessageIcon { Information, Exclamation, Question, Critical };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };

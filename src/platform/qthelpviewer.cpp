@@ -1,10 +1,13 @@
 #include "platform/qthelpviewer.h"
 
+#include "platform/accessibility.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QToolButton>
@@ -200,6 +203,7 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     setObjectName(QStringLiteral("frmHelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
+    markAsFrame(this);
 
     auto* back = new QToolButton(this);
     back->setObjectName(QStringLiteral("cmdBack"));
@@ -217,6 +221,8 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
 
     m_browser->setObjectName(QStringLiteral("txtHelpTopic"));
     m_browser->setAccessibleName(QStringLiteral("Help topic"));
+    m_browser->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the help topic up and down"));
+    m_browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the help topic sideways"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);

@@ -102,6 +102,7 @@ void FrmOptions::BuildControls()
     lstStandardFormat->setToolTip(
         QStringLiteral("What format should Huebix select the next time the program starts?"));
     lstStandardFormat->setAccessibleName(QStringLiteral("Standard format"));
+    lstStandardFormat->setAccessibleDescription(lstStandardFormat->toolTip());
 
     fraExample = Named(new QGroupBox(QStringLiteral("Example"), this), "fraExample");
     lblExample = Named(new QLabel(fraExample), "lblExample");
@@ -109,7 +110,7 @@ void FrmOptions::BuildControls()
     lblExample->setTextFormat(Qt::PlainText);
     lblExample->setAlignment(Qt::AlignCenter);
     lblExample->setWordWrap(true);
-    lblExample->setAccessibleName(QStringLiteral("Example"));
+    lblExample->setAccessibleDescription(QStringLiteral("Example"));
     auto* exampleLayout = new QVBoxLayout(fraExample);
     exampleLayout->addWidget(lblExample);
     // The example is centred: narrow side margins leave the longest one room at the usual font.
@@ -120,7 +121,7 @@ void FrmOptions::BuildControls()
     lblSelectedStandardFolder = Named(new QLabel(QStringLiteral("C:\\"), fraStandardFolder),
                                       "lblSelectedStandardFolder");
     lblSelectedStandardFolder->setTextFormat(Qt::PlainText);
-    lblSelectedStandardFolder->setAccessibleName(QStringLiteral("Standard folder"));
+    lblSelectedStandardFolder->setAccessibleDescription(QStringLiteral("Standard folder"));
     cmdChange = Named(new QPushButton(QStringLiteral("Change standard folder..."), fraStandardFolder), "cmdChange");
     cmdChange->setToolTip(QStringLiteral("What folder should Huebix select when you open and save files?"));
     auto* folderLayout = new QVBoxLayout(fraStandardFolder);

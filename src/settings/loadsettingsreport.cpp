@@ -10,7 +10,7 @@ bool LoadSettingsAndReport(Settings& settings, RegistryStringHandler& store, Mes
 {
     const bool restored = LoadSettings(settings, store, copyJavaScriptNames);
     if (restored) {
-        messages.show(owner, UnusableSettingsMessage, QStringLiteral("Huebix"), MessageIcon::Information,
+        messages.show(owner, UnusableSettingsMessage, MessageTitle, MessageIcon::Information,
                       MessageButtons::Ok);
     }
     return restored;

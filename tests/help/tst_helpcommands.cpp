@@ -27,6 +27,13 @@ public:
     QStringList urls;
 };
 
+// A help viewer whose requests fail by throwing rather than by answering false.
+class ThrowingHelpViewerService final : public HelpViewerService {
+public:
+    bool displayTopic(const QString&, const QString&) override { throw std::runtime_error("no viewer"); }
+    void closeAll() override {}
+};
+
 enum class Request { HomePage, WebAddress, Mail };
 
 void runRequest(Request request, ShellService& shell, MessageBoxService& messages, const QString& target)
@@ -58,19 +65,20 @@ class TestHelpCommands : public QObject {
 private slots:
     void htmlHelpStoresItsTwoTexts();
     void displayTopicUrlAsksTheViewer();
-    void displayTopicUrlThrowsWhenTheViewerCannotBeAsked();
+    void displayTopicUrlFailsWhenTheViewerCannotBeAsked();
     void helpCloseClosesEveryHelpWindow();
 
     void showHelpTopicShowsTheTopicOfTheHelpFile_data();
     void showHelpTopicShowsTheTopicOfTheHelpFile();
     void showHelpTopicReportsAFailedRequest();
+    void showHelpTopicReportsAViewerThatThrows();
     void helpFileIsFoundBesideTheProgram();
     void findHelpFile_data();
     void findHelpFile();
 
     void addressesAreFixedExampleAddresses();
     void shellRequestsSendExactlyTheirTarget();
-    void openWithShellThrowsWhenTheShellFails();
+    void openWithShellFailsWhenTheShellFails();
     void failedRequestsShowTheirMessage_data();
     void failedRequestsShowTheirMessage();
     void successfulRequestsShowNothing_data();
@@ -102,9 +110,9 @@ void TestHelpCommands::displayTopicUrlAsksTheViewer()
     HTMLHelp help(viewer);
     help.setCHMFile(QStringLiteral("/a/huebix.chm"));
     help.setTopicURL(QStringLiteral("huebix1.htm"));
-    help.DisplayTopicURL();
+    QVERIFY(help.DisplayTopicURL());
     help.setTopicURL(QStringLiteral("huebix10.htm"));
-    help.DisplayTopicURL();
+    QVERIFY(help.DisplayTopicURL());
 
     const QList<QPair<QString, QString>> expected{{QStringLiteral("/a/huebix.chm"), QStringLiteral("huebix1.htm")},
                                                  {QStringLiteral("/a/huebix.chm"), QStringLiteral("huebix10.htm")}};
@@ -112,14 +120,14 @@ void TestHelpCommands::displayTopicUrlAsksTheViewer()
     QCOMPARE(viewer.closes, 0);
 }
 
-void TestHelpCommands::displayTopicUrlThrowsWhenTheViewerCannotBeAsked()
+void TestHelpCommands::displayTopicUrlFailsWhenTheViewerCannotBeAsked()
 {
     FakeHelpViewerService viewer;
     viewer.succeed = false;
     HTMLHelp help(viewer);
     help.setCHMFile(QStringLiteral("/a/huebix.chm"));
     help.setTopicURL(QStringLiteral("huebix1.htm"));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, help.DisplayTopicURL());
+    QVERIFY(!help.DisplayTopicURL());
     QCOMPARE(viewer.topics.size(), 1);
 }
 
@@ -171,6 +179,18 @@ void TestHelpCommands::showHelpTopicReportsAFailedRequest()
     QCOMPARE(call.title, QStringLiteral("Huebix"));
     QCOMPARE(call.icon, MessageIcon::Exclamation);
     QCOMPARE(call.buttons, MessageButtons::Ok);
+}
+
+void TestHelpCommands::showHelpTopicReportsAViewerThatThrows()
+{
+    ThrowingHelpViewerService viewer;
+    FakeMessageBoxService messages;
+    HTMLHelp help(viewer);
+
+    ShowHelpTopic(help, messages, nullptr, MainHelpTopic);
+
+    QCOMPARE(messages.calls.size(), 1);
+    QCOMPARE(messages.calls.constFirst().text, QStringLiteral("Problem with HTML Help."));
 }
 
 void TestHelpCommands::helpFileIsFoundBesideTheProgram()
@@ -235,8 +255,8 @@ void TestHelpCommands::shellRequestsSendExactlyTheirTarget()
 {
     FakeShellService shell;
     FakeMessageBoxService messages;
-    OpenWithShell(shell, QStringLiteral("https://huebix.example.org/colours?x=1&y=2"));
-    SendMailWithShell(shell, QStringLiteral("someone@example.org"));
+    QVERIFY(OpenWithShell(shell, QStringLiteral("https://huebix.example.org/colours?x=1&y=2")));
+    QVERIFY(SendMailWithShell(shell, QStringLiteral("someone@example.org")));
     OpenHomePage(shell, messages, nullptr);
 
     const QStringList expected{QStringLiteral("https://huebix.example.org/colours?x=1&y=2"),
@@ -245,12 +265,12 @@ void TestHelpCommands::shellRequestsSendExactlyTheirTarget()
     QVERIFY(messages.calls.isEmpty());
 }
 
-void TestHelpCommands::openWithShellThrowsWhenTheShellFails()
+void TestHelpCommands::openWithShellFailsWhenTheShellFails()
 {
     FakeShellService shell;
     shell.succeed = false;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, OpenWithShell(shell, HomePageAddress()));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SendMailWithShell(shell, FeedbackMailAddress()));
+    QVERIFY(!OpenWithShell(shell, HomePageAddress()));
+    QVERIFY(!SendMailWithShell(shell, FeedbackMailAddress()));
     QCOMPARE(shell.urls.size(), 2);
 }
 

@@ -4,7 +4,7 @@
 
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "scrollbarpart.h"
 #include "testenvironment.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -4,9 +4,11 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 
 #include <QApplication>
 #include <QCheckBox>

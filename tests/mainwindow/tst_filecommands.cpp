@@ -2,7 +2,7 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 
 #include <QDir>
 #include <QFile>

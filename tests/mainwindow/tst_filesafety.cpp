@@ -5,8 +5,10 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"
 

@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include "mainwindow/coloursample.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"

@@ -2,7 +2,7 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 #include "palettewindows/coloursquaregrid.h"
 #include "palettewindows/frmjavascript.h"
 #include "palettewindows/frmwebsafe.h"

@@ -6,6 +6,7 @@
 
 #include "mainwindow/coloursample.h"
 #include "mainwindow/magnifier.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 
 #include "mainwindow/coloursample.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
 #include "platform/qtservices.h"

@@ -17,8 +17,10 @@
 #include "colour/referencetables.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 #include "palettewindows/coloursquaregrid.h"
 #include "palettewindows/frmjavascript.h"
 

@@ -6,7 +6,7 @@
 #include "testenvironment.h"
 
 #include "mainwindow/frmmain.h"
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette/paletteexchange.h"
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,6 @@
 #include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,5 @@
-#include "palette/palettefile.h"
+#include "palette/palettelines.h"
+#include "palette/palettetext.h"
 #include "palette/windows1252.h"
 
 #include <QBuffer>

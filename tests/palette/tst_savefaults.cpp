@@ -8,8 +8,10 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
+#include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
+#include "palette/palettetext.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -5,6 +5,7 @@
 // kills it with SIGKILL at a random moment, and looks at the file; a few hundred times.
 // The seed is printed; HUEBIX_CRASH_SEED=<seed> replays a run.
 #include "palette/palettefile.h"
+#include "palette/palettetext.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "immutableattribute.h"
-#include "palette/palettefile.h"
+#include "palette/atomicfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program as a screen reader meets it on a Linux desktop: through the
+// accessibility bus every window's controls have a role and a name, what they show is
+// read through the text interface, and a palette square can be found and pressed.
+#include "atspiclient.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace huebix::testing;
+
+namespace {
+
+const QString MainCaption = QStringLiteral("Huebix - New palette");
+
+// Roles that only hold or space out other controls; they need no name of their own.
+bool isContainerRole(const QString& role)
+{
+    static const QStringList roles{QStringLiteral("filler"),    QStringLiteral("separator"),
+                                   QStringLiteral("frame"),     QStringLiteral("panel"),
+                                   QStringLiteral("menu bar"),  QStringLiteral("popup menu"),
+                                   QStringLiteral("scroll pane"), QStringLiteral("viewport")};
+    return roles.contains(role);
+}
+
+} // namespace
+
+class TestAccessibilityX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUpCodeAndPropertiesAreRead();
+    void controls_data();
+    void controls();
+    void everyControlHasRoleAndName_data();
+    void everyControlHasRoleAndName();
+    void squaresAreChildrenThatApplyTheirColour_data();
+    void squaresAreChildrenThatApplyTheirColour();
+
+private:
+    AtspiRef openWindow(const QString& caption);
+    void closeDialogs();
+    // The label of the main window with this description (its heading).
+    AtspiRef labelDescribedAs(const QString& heading) const;
+    bool waitForName(const AtspiRef& object, const QString& name, int timeoutMs = 5000) const;
+    QString describe(const AtspiRef& object) const;
+
+    AtspiClient m_client;
+    AtspiRef m_main;
+};
+
+void TestAccessibilityX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (the test command runs the suite under Xvfb)");
+    if (AtspiClient::busLauncher().isEmpty())
+        QSKIP("at-spi2-core is not installed");
+    QString error;
+    QVERIFY2(m_client.start(QStringLiteral(HUEBIX_BINARY), QStringLiteral("Huebix 2004"), &error),
+             qPrintable(error));
+    m_main = m_client.waitForWindow(QStringLiteral("frame"), MainCaption);
+    QVERIFY2(!m_main.isNull(), "no main window frame");
+}
+
+AtspiRef TestAccessibilityX11::openWindow(const QString& caption)
+{
+    struct Opener {
+        const char* caption;
+        const char* role;
+        const char* controlRole;
+        const char* control;
+    };
+    static const Opener openers[] = {
+        {"Huebix - New palette", "frame", nullptr, nullptr},
+        {"Websafe", "frame", "push button", "Websafe Palette"},
+        {"Failsafe", "frame", "push button", "Failsafe Palette"},
+        {"JavaScript", "frame", "push button", "JavaScript Palette"},
+        {"Huebix Help", "frame", "menu item", "Help"},
+        {"Options", "dialog", "menu item", "Options..."},
+        {"Custom Format", "dialog", "menu item", "Custom Format..."},
+        {"About Huebix", "dialog", "menu item", "About Huebix..."},
+        {"Colour Details", "frame", "menu item", "Colour Details..."},
+    };
+    for (const Opener& o : openers) {
+        if (caption != QLatin1String(o.caption))
+            continue;
+        const QString role = QLatin1String(o.role);
+        const AtspiRef open = m_client.waitForWindow(role, caption, 0);
+        if (!open.isNull() || !o.control)
+            return open;
+        closeDialogs();
+        AtspiRef control;
+        for (const AtspiRef& object : m_client.descendants(m_main, false)) {
+            // The Help menu's own item is named Help too: the command has no menu below it.
+            if (m_client.roleName(object) == QLatin1String(o.controlRole)
+                && m_client.name(object) == QLatin1String(o.control) && m_client.children(object).isEmpty()) {
+                control = object;
+                break;
+            }
+        }
+        if (control.isNull() || !m_client.doAction(control, QStringLiteral("Press")))
+            return AtspiRef();
+        return m_client.waitForWindow(role, caption);
+    }
+    return AtspiRef();
+}
+
+void TestAccessibilityX11::closeDialogs()
+{
+    for (const AtspiRef& window : m_client.children(m_client.application())) {
+        if (m_client.roleName(window) != QLatin1String("dialog") || !m_client.isShowing(window))
+            continue;
+        AtspiRef button = m_client.find(window, QStringLiteral("push button"), QStringLiteral("Cancel"));
+        if (button.isNull())
+            button = m_client.find(window, QStringLiteral("push button"), QStringLiteral("OK"));
+        QVERIFY2(!button.isNull(), qPrintable(QStringLiteral("no way to close ") + m_client.name(window)));
+        QVERIFY(m_client.doAction(button, QStringLiteral("Press")));
+        QVERIFY2(m_client.waitUntilGone(window), qPrintable(m_client.name(window)));
+    }
+}
+
+AtspiRef TestAccessibilityX11::labelDescribedAs(const QString& heading) const
+{
+    for (const AtspiRef& object : m_client.descendants(m_main)) {
+        if (m_client.roleName(object) == QLatin1String("label") && m_client.description(object) == heading)
+            return object;
+    }
+    return AtspiRef();
+}
+
+bool TestAccessibilityX11::waitForName(const AtspiRef& object, const QString& name, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (m_client.name(object) == name)
+            return true;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+QString TestAccessibilityX11::describe(const AtspiRef& object) const
+{
+    return QStringLiteral("%1 \"%2\" (%3)").arg(m_client.roleName(object), m_client.name(object),
+                                                 object.path.path());
+}
+
+void TestAccessibilityX11::startUpCodeAndPropertiesAreRead()
+{
+    // What a fresh palette puts on the clipboard, read as the label's own text.
+    const AtspiRef clipboard = labelDescribedAs(QStringLiteral("On the clipboard"));
+    QVERIFY(!clipboard.isNull());
+    QVERIFY(waitForName(clipboard, QStringLiteral("#FF0000")));
+    QCOMPARE(m_client.text(clipboard), std::optional<QString>(QStringLiteral("#FF0000")));
+
+    const AtspiRef properties = labelDescribedAs(QStringLiteral("Properties of colour mark 1"));
+    QVERIFY(!properties.isNull());
+    QCOMPARE(m_client.name(properties), QStringLiteral("WFJ"));
+    QCOMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("WFJ")));
+}
+
+void TestAccessibilityX11::controls_data()
+{
+    // text: what the text interface must read; a null string means the control shows no
+    // text of its own (a button's caption is its name).
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* window, const char* role, const QString& name,
+                        const QString& text = QString()) {
+        QTest::addRow("%s: %s %s", window, role, qPrintable(name))
+            << QString::fromLatin1(window) << QString::fromLatin1(role) << name << text;
+    };
+    const char* main = "Huebix - New palette";
+    row(main, "frame", MainCaption);
+    for (const char* menu : {"File", "Edit", "Tools", "Help"})
+        row(main, "menu item", QString::fromLatin1(menu));
+    row(main, "tool bar", QStringLiteral("Tools"));
+    row(main, "push button", QStringLiteral("New Palette (Ctrl+N)"));
+    row(main, "push button", QStringLiteral("Colour Properties (F4)"));
+    row(main, "graphic", QStringLiteral("Colour of mark 1, #FF0000"));
+    row(main, "graphic", QStringLiteral("Colour of mark 6, #FF00FF"));
+    row(main, "text", QStringLiteral("Name of colour mark 1"), QStringLiteral("Type a colour name"));
+    row(main, "radio button", QStringLiteral("Select colour mark 6"));
+    row(main, "label", QStringLiteral("WFJ"), QStringLiteral("WFJ"));
+    row(main, "slider", QStringLiteral("Colour bar: shades of the selected colour, #FF0000"));
+    row(main, "list", QStringLiteral("Code format"));
+    row(main, "list item", QStringLiteral("HTML Hex"));
+    row(main, "label", QStringLiteral("On the clipboard"), QStringLiteral("On the clipboard"));
+    row(main, "label", QStringLiteral("#FF0000"), QStringLiteral("#FF0000"));
+    row(main, "push button", QStringLiteral("Websafe Palette"));
+    row(main, "push button", QStringLiteral("Failsafe Palette"));
+    row(main, "push button", QStringLiteral("JavaScript Palette"));
+    row(main, "check box", QStringLiteral("Colour Pick Mode"));
+    row(main, "check box", QStringLiteral("Copy JavaScript Names"));
+    for (const char* bar : {"Red", "Green", "Blue"})
+        row(main, "scroll bar", QString::fromLatin1(bar));
+    row(main, "radio button", QStringLiteral("Dec"));
+    row(main, "radio button", QStringLiteral("Hex"));
+    row(main, "text", QStringLiteral("Red value"), QStringLiteral("255"));
+    row(main, "text", QStringLiteral("Green value"), QStringLiteral("0"));
+    row(main, "text", QStringLiteral("Blue value"), QStringLiteral("0"));
+    row(main, "push button", QStringLiteral("Set"));
+
+    row("Websafe", "frame", QStringLiteral("Websafe"));
+    row("Websafe", "panel", QStringLiteral("Websafe colours"));
+    row("Websafe", "push button", QStringLiteral("#000000"));
+    row("Websafe", "push button", QStringLiteral("#FFFFFF"));
+    row("Failsafe", "frame", QStringLiteral("Failsafe"));
+    row("Failsafe", "panel", QStringLiteral("Failsafe colours"));
+    row("Failsafe", "push button", QStringLiteral("#808080"));
+    row("JavaScript", "frame", QStringLiteral("JavaScript"));
+    row("JavaScript", "panel", QStringLiteral("JavaScript colours"));
+    row("JavaScript", "push button", QStringLiteral("aliceblue #F0F8FF"));
+    row("JavaScript", "push button", QStringLiteral("yellowgreen #9ACD32"));
+    row("JavaScript", "tool bar", QStringLiteral("Sort order"));
+    row("JavaScript", "check box", QStringLiteral("Sort alphabetically"));
+    row("JavaScript", "check box", QStringLiteral("Sort like Visual Studio .NET"));
+
+    row("Huebix Help", "frame", QStringLiteral("Huebix Help - The Huebix main window"));
+    row("Huebix Help", "push button", QStringLiteral("Contents"));
+    row("Huebix Help", "push button", QStringLiteral("Back"));
+    row("Huebix Help", "push button", QStringLiteral("Forward"));
+
+    row("Options", "dialog", QStringLiteral("Options"));
+    row("Options", "label", QStringLiteral("Standard format:"), QStringLiteral("Standard format:"));
+    row("Options", "list", QStringLiteral("Standard format"));
+    row("Options", "panel", QStringLiteral("Example"));
+    row("Options", "label", QStringLiteral("FFCC00"), QStringLiteral("FFCC00"));
+    row("Options", "panel", QStringLiteral("Standard folder"));
+    row("Options", "label", QStringLiteral("$HOME"), QStringLiteral("$HOME"));
+    row("Options", "push button", QStringLiteral("Change standard folder..."));
+    row("Options", "radio button", QStringLiteral("Sort alphabetically"));
+    row("Options", "radio button", QStringLiteral("Sort like Visual Studio .NET"));
+    row("Options", "radio button", QStringLiteral("Yes"));
+    row("Options", "radio button", QStringLiteral("No"));
+    row("Options", "push button", QStringLiteral("OK"));
+    row("Options", "push button", QStringLiteral("Cancel"));
+
+    row("Custom Format", "dialog", QStringLiteral("Custom Format"));
+    row("Custom Format", "label", QStringLiteral("Upper Case Hex"), QStringLiteral("Upper Case Hex"));
+    row("Custom Format", "label", QStringLiteral("Long Decimal"), QStringLiteral("Long Decimal"));
+    row("Custom Format", "push button", QStringLiteral("UR"));
+    row("Custom Format", "push button", QStringLiteral("LD"));
+    row("Custom Format", "text", QStringLiteral("Custom format template"), QStringLiteral(""));
+    row("Custom Format", "push button", QStringLiteral("Help"));
+
+    row("About Huebix", "dialog", QStringLiteral("About Huebix"));
+    row("About Huebix", "label", QStringLiteral("Huebix 2004"), QStringLiteral("Huebix 2004"));
+    row("About Huebix", "link", QStringLiteral("https://huebix.example.org/"),
+        QStringLiteral("https://huebix.example.org/"));
+    row("About Huebix", "link", QStringLiteral("feedback@huebix.example.org"),
+        QStringLiteral("feedback@huebix.example.org"));
+    row("About Huebix", "push button", QStringLiteral("OK"));
+}
+
+void TestAccessibilityX11::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, role);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    name.replace(QStringLiteral("$HOME"), m_client.homePath());
+    text.replace(QStringLiteral("$HOME"), m_client.homePath());
+
+    const AtspiRef top = openWindow(window);
+    QVERIFY2(!top.isNull(), qPrintable(window + QStringLiteral(" did not open")));
+    AtspiRef control;
+    if (m_client.roleName(top) == role && m_client.name(top) == name)
+        control = top;
+    else
+        control = m_client.find(top, role, name);
+    if (control.isNull()) {
+        QStringList seen;
+        for (const AtspiRef& object : m_client.descendants(top)) {
+            // The squares, named by their codes, would drown the rest.
+            if (!m_client.name(object).contains(QLatin1Char('#')))
+                seen << describe(object);
+        }
+        QFAIL(qPrintable(QStringLiteral("no %1 named \"%2\" among:\n").arg(role, name) + seen.join(QLatin1Char('\n'))));
+    }
+    if (!text.isNull())
+        QCOMPARE(m_client.text(control), std::optional<QString>(text));
+}
+
+void TestAccessibilityX11::everyControlHasRoleAndName_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* caption : {"Huebix - New palette", "Websafe", "Failsafe", "JavaScript", "Huebix Help",
+                                "Options", "Custom Format", "About Huebix", "Colour Details"})
+        QTest::newRow(caption) << QString::fromLatin1(caption);
+}
+
+void TestAccessibilityX11::everyControlHasRoleAndName()
+{
+    QFETCH(QString, window);
+    const AtspiRef top = openWindow(window);
+    QVERIFY2(!top.isNull(), qPrintable(window + QStringLiteral(" did not open")));
+    QVERIFY(!m_client.name(top).isEmpty());
+
+    QStringList faults;
+    const QList<AtspiRef> objects = m_client.descendants(top);
+    QVERIFY(objects.size() > 1);
+    for (const AtspiRef& object : objects) {
+        const QString role = m_client.roleName(object);
+        if (role.isEmpty() || role == QLatin1String("unknown") || role == QLatin1String("invalid"))
+            faults << QStringLiteral("no role: ") + describe(object);
+        else if (m_client.name(object).isEmpty() && !isContainerRole(role))
+            faults << QStringLiteral("no name: ") + describe(object);
+        // What a label or a text box shows must be readable as text.
+        if (role == QLatin1String("label") || role == QLatin1String("link") || role == QLatin1String("text")) {
+            const std::optional<QString> shown = m_client.text(object);
+            if (!shown)
+                faults << QStringLiteral("no text interface: ") + describe(object);
+            else if (role != QLatin1String("text") && shown->isEmpty() && m_client.description(object).isEmpty())
+                faults << QStringLiteral("shows nothing and says nothing: ") + describe(object);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("square");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Websafe") << QStringLiteral("Websafe") << QStringLiteral("Websafe colours") << 216
+                             << QStringLiteral("#336699") << QStringLiteral("#336699");
+    QTest::newRow("Failsafe") << QStringLiteral("Failsafe") << QStringLiteral("Failsafe colours") << 16
+                              << QStringLiteral("#008080") << QStringLiteral("#008080");
+    QTest::newRow("JavaScript") << QStringLiteral("JavaScript") << QStringLiteral("JavaScript colours") << 140
+                                << QStringLiteral("crimson #DC143C") << QStringLiteral("#DC143C");
+}
+
+void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, grid);
+    QFETCH(int, count);
+    QFETCH(QString, square);
+    QFETCH(QString, code);
+    closeDialogs();
+    const AtspiRef top = openWindow(window);
+    QVERIFY(!top.isNull());
+    const AtspiRef panel = m_client.find(top, QStringLiteral("panel"), grid);
+    QVERIFY(!panel.isNull());
+
+    // Every square is a child of its own, named by its tooltip (the code, after a name for
+    // a JavaScript colour), and the same object each time it is asked for.
+    const QList<AtspiRef> squares = m_client.children(panel);
+    QCOMPARE(squares.size(), count);
+    QCOMPARE(m_client.children(panel), squares);
+    static const QRegularExpression tooltip(QStringLiteral("^([a-z]+ )?#[0-9A-F]{6}$"));
+    AtspiRef pressed;
+    for (const AtspiRef& s : squares) {
+        const QString name = m_client.name(s);
+        QVERIFY2(tooltip.match(name).hasMatch(), qPrintable(name));
+        QCOMPARE(m_client.roleName(s), QStringLiteral("push button"));
+        if (name == square)
+            pressed = s;
+    }
+    QVERIFY(!pressed.isNull());
+
+    // Pressing it does what a click does: the selected mark takes the colour, and the
+    // clipboard label reads its code. The sample's new name is announced.
+    m_client.forgetRenames();
+    QVERIFY(m_client.doAction(pressed, QStringLiteral("Press")));
+    AtspiRef first;
+    for (const AtspiRef& object : m_client.descendants(m_main)) {
+        if (m_client.roleName(object) == QLatin1String("graphic")
+            && m_client.name(object).startsWith(QLatin1String("Colour of mark 1, "))) {
+            first = object;
+            break;
+        }
+    }
+    QVERIFY(!first.isNull());
+    QVERIFY2(waitForName(first, QStringLiteral("Colour of mark 1, ") + code), qPrintable(m_client.name(first)));
+    QTRY_VERIFY(m_client.renamedObjects().contains(first.path));
+    const AtspiRef clipboard = labelDescribedAs(QStringLiteral("On the clipboard"));
+    QVERIFY2(waitForName(clipboard, code), qPrintable(m_client.name(clipboard)));
+    QCOMPARE(m_client.text(clipboard), std::optional<QString>(code));
+}
+
+QTEST_GUILESS_MAIN(TestAccessibilityX11)
+#include "tst_accessibility_x11.moc"

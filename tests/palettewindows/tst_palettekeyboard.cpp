@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The palette windows without a mouse: the grid has the keyboard as soon as its window
+// is shown, the arrows and Home/End move a visible ring over the squares, and Space or
+// Enter applies the square under the ring exactly as a click does.
+#include "paletteprobe.h"
+#include "palettewindows/frmfailsafe.h"
+#include "palettewindows/frmjavascript.h"
+#include "palettewindows/frmwebsafe.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+using namespace huebix;
+using namespace huebix::testing;
+
+namespace {
+
+enum class Palette { Websafe, Failsafe, JavaScript };
+
+std::unique_ptr<QWidget> makePalette(Palette palette, AppliedColours& applied)
+{
+    switch (palette) {
+    case Palette::Websafe:
+        return std::make_unique<FrmWebsafe>(applied.callback());
+    case Palette::Failsafe:
+        return std::make_unique<FrmFailsafe>(applied.callback());
+    case Palette::JavaScript:
+        break;
+    }
+    return std::make_unique<FrmJavaScript>(0, applied.callback());
+}
+
+ColourSquareGrid* gridOf(QWidget* window)
+{
+    return window->findChild<ColourSquareGrid*>();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Palette)
+
+class TestPaletteKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void arrowsMoveTheRingAndEnterApplies_data();
+    void arrowsMoveTheRingAndEnterApplies();
+    void theRingIsVisibleOnlyWithTheFocus();
+    void squaresAreAccessibleButtons();
+    void tooltipsShowOverAnInactiveWindow();
+};
+
+void TestPaletteKeyboard::arrowsMoveTheRingAndEnterApplies_data()
+{
+    // keys: what the user types after the window opens; square: the tooltip of the square
+    // that must end up under the ring.
+    QTest::addColumn<Palette>("palette");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("square");
+    const QList<int> none;
+    QTest::newRow("websafe starts top left") << Palette::Websafe << none << QStringLiteral("#0000FF");
+    QTest::newRow("websafe right: more red") << Palette::Websafe << QList<int>{Qt::Key_Right}
+                                             << QStringLiteral("#3300FF");
+    QTest::newRow("websafe down: less blue") << Palette::Websafe << QList<int>{Qt::Key_Down}
+                                             << QStringLiteral("#0000CC");
+    QTest::newRow("websafe up at the top stays") << Palette::Websafe << QList<int>{Qt::Key_Up}
+                                                 << QStringLiteral("#0000FF");
+    QTest::newRow("websafe left at the edge stays") << Palette::Websafe << QList<int>{Qt::Key_Left}
+                                                    << QStringLiteral("#0000FF");
+    QTest::newRow("websafe end of the bottom row")
+        << Palette::Websafe << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                          Qt::Key_Down, Qt::Key_End}
+        << QStringLiteral("#FFFF00");
+    QTest::newRow("websafe end then home") << Palette::Websafe << QList<int>{Qt::Key_End, Qt::Key_Home}
+                                           << QStringLiteral("#0000FF");
+    QTest::newRow("websafe into the next green block")
+        << Palette::Websafe
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+        << QStringLiteral("#0033FF");
+    QTest::newRow("failsafe right") << Palette::Failsafe << QList<int>{Qt::Key_Right} << QStringLiteral("#800080");
+    QTest::newRow("failsafe down in one row stays") << Palette::Failsafe << QList<int>{Qt::Key_Down}
+                                                    << QStringLiteral("#000000");
+    QTest::newRow("failsafe end, left") << Palette::Failsafe << QList<int>{Qt::Key_End, Qt::Key_Left}
+                                        << QStringLiteral("#C0C0C0");
+    QTest::newRow("javascript starts on aliceblue") << Palette::JavaScript << none
+                                                    << QStringLiteral("aliceblue #F0F8FF");
+    QTest::newRow("javascript right") << Palette::JavaScript << QList<int>{Qt::Key_Right}
+                                      << QStringLiteral("antiquewhite #FAEBD7");
+    QTest::newRow("javascript down a row of seven") << Palette::JavaScript << QList<int>{Qt::Key_Down}
+                                                    << QStringLiteral("black #000000");
+    QTest::newRow("javascript end of row") << Palette::JavaScript << QList<int>{Qt::Key_End}
+                                           << QStringLiteral("bisque #FFE4C4");
+}
+
+void TestPaletteKeyboard::arrowsMoveTheRingAndEnterApplies()
+{
+    QFETCH(Palette, palette);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, square);
+    AppliedColours applied;
+    const std::unique_ptr<QWidget> window = makePalette(palette, applied);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    ColourSquareGrid* grid = gridOf(window.get());
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    for (const int key : keys)
+        QTest::keyClick(grid, static_cast<Qt::Key>(key));
+    const int index = grid->currentSquare();
+    QCOMPARE(grid->squareToolTip(index), square);
+    QVERIFY(applied.calls.isEmpty());
+
+    // Space and Enter each apply what a click on the same square applies.
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->squareRect(index).center());
+    QCOMPARE(applied.calls.size(), 1);
+    const Rgb clicked = applied.calls.constFirst();
+    QCOMPARE(toQColor(clicked), grid->squareColour(index));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(grid, key);
+    QCOMPARE(applied.calls, (QList<Rgb>{clicked, clicked, clicked, clicked}));
+}
+
+void TestPaletteKeyboard::theRingIsVisibleOnlyWithTheFocus()
+{
+    AppliedColours applied;
+    FrmJavaScript window(0, applied.callback());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ColourSquareGrid* grid = gridOf(&window);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const QRect square = grid->squareRect(grid->currentSquare());
+    const QColor fill = grid->squareColour(grid->currentSquare());
+
+    QImage image = grid->grab().toImage();
+    QCOMPARE(image.pixelColor(square.topLeft()), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(square.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(square.center()), fill);
+
+    grid->clearFocus();
+    image = grid->grab().toImage();
+    QCOMPARE(image.pixelColor(square.topLeft()), fill);
+}
+
+void TestPaletteKeyboard::squaresAreAccessibleButtons()
+{
+    AppliedColours applied;
+    FrmJavaScript window(0, applied.callback());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ColourSquareGrid* grid = gridOf(&window);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(iface);
+    QCOMPARE(iface->childCount(), grid->squareCount());
+
+    QAccessibleInterface* square = iface->child(9);
+    QVERIFY(square);
+    QCOMPARE(iface->child(9), square);
+    QCOMPARE(iface->indexOfChild(square), 9);
+    QCOMPARE(square->role(), QAccessible::Button);
+    QCOMPARE(square->text(QAccessible::Name), grid->squareToolTip(9));
+    QCOMPARE(square->parent(), iface);
+    const QRect global(grid->mapToGlobal(grid->squareRect(9).topLeft()), grid->squareRect(9).size());
+    QCOMPARE(square->rect(), global);
+    QCOMPARE(iface->childAt(global.center().x(), global.center().y()), square);
+
+    // Sorting renames the squares: the same child now reads the new tooltip.
+    window.sortButton(QStringLiteral("DotNet"))->trigger();
+    QCOMPARE(square->text(QAccessible::Name), grid->squareToolTip(9));
+
+    QAccessibleActionInterface* actions = square->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->squareRect(9).center());
+    QCOMPARE(applied.calls.size(), 2);
+    QCOMPARE(applied.calls[0], applied.calls[1]);
+    QCOMPARE(grid->currentSquare(), 9);
+}
+
+void TestPaletteKeyboard::tooltipsShowOverAnInactiveWindow()
+{
+    AppliedColours applied;
+    FrmWebsafe palette(applied.callback());
+    QWidget other;
+    palette.show();
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!palette.isActiveWindow());
+
+    ColourSquareGrid* grid = gridOf(&palette);
+    const QPoint over = grid->squareRect(40).center();
+    QTest::mouseMove(grid, over - QPoint(1, 0));
+    QTest::mouseMove(grid, over);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), grid->squareToolTip(40));
+    QToolTip::hideText();
+}
+
+QTEST_MAIN(TestPaletteKeyboard)
+#include "tst_palettekeyboard.moc"
