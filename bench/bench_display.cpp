@@ -72,7 +72,7 @@ void FillColourMarksBench(benchmark::State& state)
         w.window->setScrollBars(step, 255 - step, step / 2);
         paintPending();
         state.ResumeTiming();
-        w.window->FillColourMarks(QStringLiteral("Huebix - New palette"));
+        w.window->testSeam().fillColourMarks(QString());
         paintPending();
     }
 }

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     const huebix::PlatformServices services{messages, clipboard, events, display, files, shell, windows, help};
 
     huebix::FrmMain frmMain(services);
-    huebix::UnexpectedErrorRouter::install([&frmMain] { frmMain.HandleUnexpectedError(); });
+    huebix::UnexpectedErrorRouter::install([&frmMain] { frmMain.handleUnexpectedError(); });
     frmMain.show();
     frmMain.activateWindow();
     frmMain.raise();

@@ -53,7 +53,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     connectControls();
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
-    runGuarded([this] { Form_Load(); });
+    runGuarded([this] { load(); });
     fitLayoutToFont();
     // The layout is fixed: the window is not resized.
     setFixedSize(sizeHint());
@@ -62,66 +62,66 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
 FrmMain::~FrmMain()
 {
     if (!m_unloaded)
-        Form_Unload();
+        unload();
 }
 
 void FrmMain::connectControls()
 {
     connect(m_editing, &EditingPanel::barMoved, m_copier, &ClipboardCopier::restartCount);
-    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { UpdateColourDisplay(c.red, c.green, c.blue); });
+    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { updateColourDisplay(c.red, c.green, c.blue); });
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
-    connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { optColor_Click(mark); });
+    connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { selectMark(mark); });
     // The Colour Details window follows every name change.
     connect(m_marks, &MarksRow::nameChanged, this, [this] { m_colourDetails->refresh(); });
-    connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdWebsafe_Click(); }));
-    connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { cmdFailsafe_Click(); }));
-    connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { cmdJavaScript_Click(); }));
-    connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { lblColorBar_Click(i); }));
+    connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { openWebsafePalette(); }));
+    connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { openFailsafePalette(); }));
+    connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { openJavaScriptPalette(); }));
+    connect(lblColorBar, &ColourBar::cellClicked, this, guarded([this](int i) { colourBarClicked(i); }));
     m_copier->setDragTest([this] { return m_editing->isDragging(); });
     connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
         const auto noHighlights = m_marks->suspendNameHighlights();
         const Rgb c = scrollBarColour();
-        UpdateColourDisplay(c.red, c.green, c.blue);
+        updateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
         m_copier->showCode(m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)]);
     });
     connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
-    connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { chkColorPick_Click(); }));
+    connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { colourPickModeToggled(); }));
     connect(m_screenPick, &ScreenPick::colourPicked, this, [this](Rgb c) { setScrollBars(c.red, c.green, c.blue); });
     connectExchange();
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
 }
 
-void FrmMain::Form_Load()
+void FrmMain::load()
 {
-    CheckColourDepth();
-    ErrorHandlingArmed = true;
-    HelpViewer = std::make_unique<HTMLHelp>(m_services.help);
-    SettingsStore = std::make_unique<RegistryStringHandler>();
-    ClosingAfterError = false;
-    ErrorMessageShown = false;
+    checkColourDepth();
+    m_errorHandlingArmed = true;
+    m_helpViewer = std::make_unique<HTMLHelp>(m_services.help);
+    m_settingsStore = std::make_unique<RegistryStringHandler>();
+    m_closingAfterError = false;
+    m_errorMessageShown = false;
     InitColourTables();
-    LoadSettingsAndReport(m_settings, *SettingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
+    LoadSettingsAndReport(m_settings, *m_settingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
 
     m_copier->fillFormatList();
 
-    ResetColourMarks();
-    LockWindowRedraw();
+    resetColourMarks();
+    lockWindowRedraw();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
         const auto noHighlights = m_marks->suspendNameHighlights();
 
-        // The start-up fill: the marks as FillColourMarks shows them, the rest in start-up order.
-        showLoadedMarks(QStringLiteral("Huebix - New palette"));
+        // The start-up fill: the marks as fillColourMarks shows them, the rest in start-up order.
+        showLoadedMarks(QString());
 
         mnuEditPasteColor->setEnabled(false);
-        m_toolbarButtons[7]->setEnabled(false);
-        m_toolbarButtons[7]->setToolTip(QStringLiteral("Use the Copy button to enable"));
+        btnPasteColor->setEnabled(false);
+        btnPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
         m_editing->chooseDecimal();
-        UnlockWindowRedraw();
+        unlockWindowRedraw();
 
         m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
     }
@@ -129,7 +129,7 @@ void FrmMain::Form_Load()
     m_editing->focusRed();
 }
 
-void FrmMain::CheckColourDepth()
+void FrmMain::checkColourDepth()
 {
     const std::optional<int> depth = m_services.display.bitsPerPixel();
     if (!depth || *depth >= 24)
@@ -140,12 +140,12 @@ void FrmMain::CheckColourDepth()
                              MessageTitle, MessageIcon::Information, MessageButtons::Ok);
 }
 
-void FrmMain::LockWindowRedraw()
+void FrmMain::lockWindowRedraw()
 {
     m_services.events.lockRedraw(this);
 }
 
-void FrmMain::UnlockWindowRedraw()
+void FrmMain::unlockWindowRedraw()
 {
     m_services.events.unlockRedraw();
 }
@@ -158,7 +158,7 @@ void FrmMain::showEvent(QShowEvent* event)
     if (!m_firstActivationDone) {
         m_firstActivationDone = true;
         m_lastActiveForm = this;
-        runGuarded([this] { Form_Activate(); });
+        runGuarded([this] { formActivated(); });
     }
 }
 
@@ -181,77 +181,39 @@ void FrmMain::onFocusWindowChanged(QWindow* window)
     if (form == previous || !m_firstActivationDone)
         return;
     if (previous == this)
-        Form_Deactivate();
+        formDeactivated();
     else if (form == this)
-        Form_Activate();
+        formActivated();
 }
 
-bool FrmMain::copyJavaScriptNames() const
-{
-    return m_copier->copiesJavaScriptNames();
-}
-
-int FrmMain::clipboardTicks() const
-{
-    return m_copier->ticks();
-}
-
-void FrmMain::tmrClip_Timer()
-{
-    m_copier->tick();
-}
-
-void FrmMain::Form_Activate()
+void FrmMain::formActivated()
 {
     m_copier->restoreFormat();
     m_copier->showCode(scrollBarColour());
 }
 
-void FrmMain::Form_Deactivate()
+void FrmMain::formDeactivated()
 {
     m_copier->rememberFormat();
-}
-
-void FrmMain::tbrTools_ButtonClick(int index)
-{
-    switch (index) {
-    case 1: mnuFileNew_Click(); break;
-    case 2: mnuFileOpen_Click(); break;
-    case 3: mnuFileOpenInNotepad_Click(); break;
-    case 4: mnuFileSave_Click(); break;
-    case 6: mnuEditCopyColor_Click(); break;
-    case 7: mnuEditPasteColor_Click(); break;
-    case 8: mnuEditFind_Click(); break;
-    case 10: mnuToolsCustomFormat_Click(); break;
-    case 11: mnuToolsOptions_Click(); break;
-    case 13: mnuHelpHelp_Click(); break;
-    case 14: mnuHelpColorProperties_Click(); break;
-    default: break; // separators
-    }
-}
-
-void FrmMain::mnuFileExit_Click()
-{
-    close();
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
     bool cancel = false;
-    runGuarded([&] { Form_QueryUnload(cancel); });
+    runGuarded([&] { queryUnload(cancel); });
     if (cancel) {
         event->ignore();
         return;
     }
-    Form_Unload();
+    unload();
     event->accept();
 }
 
-void FrmMain::Form_QueryUnload(bool& cancel)
+void FrmMain::queryUnload(bool& cancel)
 {
-    if (ClosingAfterError)
+    if (m_closingAfterError)
         return;
-    if (IsPaletteChanged() && m_settings.PromptToSave == 1) {
+    if (isPaletteChanged() && m_settings.PromptToSave == 1) {
         const MessageAnswer answer = m_services.messages.show(
             this, SaveChangedPaletteQuestion, MessageTitle, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {
@@ -270,34 +232,34 @@ void FrmMain::Form_QueryUnload(bool& cancel)
         if (w != this && w->objectName() != QLatin1String("frmMain"))
             m_services.windows.unload(w);
     }
-    SettingsStore.reset();
+    m_settingsStore.reset();
 }
 
-void FrmMain::Form_Unload()
+void FrmMain::unload()
 {
     if (m_unloaded)
         return;
     m_unloaded = true;
     m_copier->stop();
-    if (HelpViewer)
-        HelpViewer->HelpClose();
-    HelpViewer.reset();
-    SettingsStore.reset();
+    if (m_helpViewer)
+        m_helpViewer->HelpClose();
+    m_helpViewer.reset();
+    m_settingsStore.reset();
 }
 
-void FrmMain::HandleUnexpectedError()
+void FrmMain::handleUnexpectedError()
 {
-    if (!ErrorHandlingArmed)
+    if (!m_errorHandlingArmed)
         return;
-    ClosingAfterError = true;
-    if (!ErrorMessageShown) {
+    m_closingAfterError = true;
+    if (!m_errorMessageShown) {
         // Set before showing: an error while the box is open must not show a second one.
-        ErrorMessageShown = true;
+        m_errorMessageShown = true;
         m_services.messages.show(nullptr,
                                  QStringLiteral("Huebix encountered an unexpected error and must close."),
                                  MessageTitle, MessageIcon::Critical, MessageButtons::Ok);
     }
-    ErrorMessageShown = true;
+    m_errorMessageShown = true;
     m_copier->stop();
     const auto windows = m_services.windows.loadedWindows();
     for (QWidget* w : windows) {

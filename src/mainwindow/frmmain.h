@@ -11,17 +11,9 @@
 #include <memory>
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
 class QDialog;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QMenu;
 class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QTimer;
 class QToolBar;
 class QWindow;
 
@@ -30,18 +22,17 @@ namespace huebix {
 class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
-class ColourSample;
 class EditingPanel;
-class MarksRow;
 class HTMLHelp;
-class NameBox;
+class MarksRow;
 class PaletteWindowOpener;
 class RegistryStringHandler;
 class ScreenPick;
-class ValueBox;
 
 // The main window: six colour marks, the editing controls, the colour bar and the
-// clipboard auto-copy. It lives for the whole run and owns every other window.
+// clipboard auto-copy. It lives for the whole run and owns every other window. It holds the
+// palette and the settings; its parts (marks row, colour bar, editing panel, copier, screen
+// pick) each keep their own controls and report to it, and it passes each change on.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,65 +40,55 @@ public:
     explicit FrmMain(PlatformServices services, QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    // --- Palette and marks -------------------------------------------------------
-    void ResetColourMarks();
-    void FillColourMarks(const QString& caption);
-    bool IsPaletteChanged() const;
+    // True when the marks differ from the palette as last opened, saved or filled afresh.
+    bool isPaletteChanged() const;
+    // The six names as the name boxes show them.
     MarkNameTable shownNames() const;
-
-    // --- Commands (menus and toolbar) ------------------------------------------
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileOpenInNotepad_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
-    void mnuFileExport_Click();
-    void mnuFileImport_Click();
-    // A colour dropped on a sample: selects that mark and sets the colour.
-    void picSample_Drop(int index, const Rgb& colour);
-    void mnuFileExit_Click();
-    void mnuEditCopyColor_Click();
-    void mnuEditPasteColor_Click();
-    void mnuEditFind_Click();
-    void mnuToolsCustomFormat_Click();
-    void mnuToolsOptions_Click();
-    void mnuToolsColourDetails_Click();
-    void mnuHelpHelp_Click();
-    void mnuHomePage_Click();
-    void mnuHelpColorProperties_Click();
-    void mnuHelpAboutHuebix_Click();
-    void tbrTools_ButtonClick(int index);
-    void cmdWebsafe_Click();
-    void cmdFailsafe_Click();
-    void cmdJavaScript_Click();
-
-    // --- Life cycle --------------------------------------------------------------
-    void Form_Activate();
-    void Form_Deactivate();
-    // Sets cancel to keep the window open.
-    void Form_QueryUnload(bool& cancel);
-    void Form_Unload();
-    // The one unexpected-error path: one message, every window closed without a save prompt.
-    void HandleUnexpectedError();
-
-    // --- Editing and display -----------------------------------------------------
-    void UpdateColourDisplay(int red, int green, int blue);
-    void optColor_Click(int index);
-    void lblColorBar_Click(int index);
-    void chkColorPick_Click();
     // Sets hsbRed, hsbGreen and hsbBlue in that order: the one way the selected colour changes.
     void setScrollBars(int red, int green, int blue);
+    // The colour the scroll bars hold: the selected mark's colour.
     Rgb scrollBarColour() const;
-
-    // --- State, for the windows and dialogs the main window opens ------------------
+    // The palette document, for the windows and dialogs the main window opens.
     const PaletteState& paletteState() const { return m_palette; }
+    // The settings as the main window holds them.
     const Settings& settings() const { return m_settings; }
-    bool copyJavaScriptNames() const;
-    int clipboardTicks() const;
-    // One tick of the clipboard timer, for tests that step it by hand.
-    void tmrClip_Timer();
-    const std::array<Rgb, 256>& colourBar() const;
-    Rgb pickColour() const;
+    // The one unexpected-error path: one message, every window closed without a save prompt.
+    void handleUnexpectedError();
+
+    // The steps that tests and benchmarks drive without a user or the clock, and the state they
+    // check. The program itself never uses it; everything else a test does goes through the
+    // controls and actions by their names.
+    class TestSeam {
+    public:
+        explicit TestSeam(FrmMain& window)
+            : m_window(window)
+        {
+        }
+        // One 200 ms tick of the clipboard timer.
+        void tickClipboard();
+        // The window gains the activation from another window of the program.
+        void activate();
+        // The window loses the activation to another window of the program.
+        void deactivate();
+        // A click on one cell of the colour bar.
+        void clickColourBar(int cell);
+        // Fills the marks afresh from the loaded palette, under the caption of fileName
+        // (empty: a new palette).
+        void fillColourMarks(const QString& fileName);
+        // Timer ticks since the last change of the clipboard code (3: written).
+        int clipboardTicks() const;
+        // True in the JavaScript-name mode of the copier.
+        bool copiesJavaScriptNames() const;
+        // The colour bar's cells, darkest first.
+        const std::array<Rgb, 256>& colourBar() const;
+        // The colour last read by a screen pick.
+        Rgb pickColour() const;
+
+    private:
+        FrmMain& m_window;
+    };
+    // The test seam of this window.
+    TestSeam testSeam() { return TestSeam(*this); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,46 +106,86 @@ private:
     // Grows the fixed layout, in whole pixels per colour bar cell, until every text in it fits.
     void fitLayoutToFont();
     void connectControls();
-    void Form_Load();
-    // Puts LoadedColours and LoadedNames into the marks and the snapshot, selects mark 0,
-    // refreshes the display and sets the caption: the part of a fill that start-up shares.
-    void showLoadedMarks(const QString& caption);
-    void CheckColourDepth();
-    void LockWindowRedraw();
-    void UnlockWindowRedraw();
+    void load();
+    void checkColourDepth();
+    void lockWindowRedraw();
+    void unlockWindowRedraw();
     void onFocusWindowChanged(QWindow* window);
     // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
     void runModal(QDialog& dialog);
 
-    // Handlers of the controls.
+    // Life cycle.
+    void formActivated();
+    void formDeactivated();
+    // Sets cancel to keep the window open.
+    void queryUnload(bool& cancel);
+    void unload();
+
+    // The palette's marks (frmmain_marks.cpp).
+    void resetColourMarks();
+    // Puts LoadedColours and LoadedNames into the marks and the snapshot, selects mark 0,
+    // refreshes the display and names the palette: the part of a fill that start-up shares.
+    void showLoadedMarks(const QString& fileName);
+    // The marks afresh from the loaded palette, named fileName (empty: a new palette).
+    void fillColourMarks(const QString& fileName);
+    // The caption of the palette named fileName, and whether it is new (empty fileName).
+    void showPaletteName(const QString& fileName);
+    void copyColour();
+    void pasteColour();
+
+    // The selected colour's display (frmmain_display.cpp).
+    void updateColourDisplay(int red, int green, int blue);
+    void selectMark(int index);
+    void colourBarClicked(int index);
     void radixChanged();
+    void colourPickModeToggled();
     void setFileOpenCommandsEnabled(bool enabled);
 
-    // File commands (frmmain_files.cpp).
+    // File commands (frmmain_files.cpp, frmmain_exchange.cpp).
+    void newPalette();
+    void openPalette();
+    void openPaletteInTextEditor();
     bool askToSaveChangedPalette();
     // Save and Save As; false when the file was not written (a failed save, a cancelled dialog).
     bool savePalette();
     bool savePaletteAs();
-    bool WritePaletteFile(const QString& path);
-    QString ShowSaveDialog();
-    QString ShowOpenDialog();
-    QString ShowNotepadDialog();
+    bool writePaletteFile(const QString& path);
+    QString showSaveDialog();
+    QString showOpenDialog();
+    QString showNotepadDialog();
     QString dialogInitialFolder();
-    // Palette exchange with other programs (frmmain_exchange.cpp).
+    void exportPalette();
+    void importPalette();
+    // A colour dropped on a sample: selects that mark and sets the colour.
+    void dropColourOnMark(int index, const Rgb& colour);
     void connectExchange();
+
+    // Tools, Help and the reference palettes (frmmain_dialogs.cpp, frmmain_reports.cpp).
+    void showCustomFormat();
+    void showOptions();
+    void showColourDetails();
+    void showHelp();
+    void visitHomePage();
+    void showAbout();
+    void showColourProperties();
+    void findJavaScriptNames();
+    void openWebsafePalette();
+    void openFailsafePalette();
+    void openJavaScriptPalette();
 
     PlatformServices m_services;
 
     // Palette document and settings.
     PaletteState m_palette;
+    bool m_paletteIsNew = true; // never saved nor opened: Save asks for a file
     Settings m_settings;
-    std::unique_ptr<RegistryStringHandler> SettingsStore;
-    std::unique_ptr<HTMLHelp> HelpViewer;
+    std::unique_ptr<RegistryStringHandler> m_settingsStore;
+    std::unique_ptr<HTMLHelp> m_helpViewer;
 
-    // Guard flags and counters.
-    bool ErrorHandlingArmed = false;
-    bool ClosingAfterError = false;
-    bool ErrorMessageShown = false;
+    // The unexpected-error path.
+    bool m_errorHandlingArmed = false;
+    bool m_closingAfterError = false;
+    bool m_errorMessageShown = false;
 
     // Window activation between the program's own windows.
     QPointer<QWidget> m_lastActiveForm;
@@ -191,21 +212,23 @@ private:
     QAction* mnuHelpColorProperties = nullptr;
     QAction* mnuHelpAboutHuebix = nullptr;
 
-    // Toolbar: buttons by their index 1..14 (separators hold their separator actions).
+    // Toolbar, and the buttons whose state follows the window's.
     QToolBar* tbrTools = nullptr;
-    std::array<QAction*, 15> m_toolbarButtons{};
+    QAction* btnOpen = nullptr;
+    QAction* btnOpenInNotepad = nullptr;
+    QAction* btnPasteColor = nullptr;
 
-    // Controls.
+    // The parts of the central area, and the controls the window keeps itself.
+    MarksRow* m_marks = nullptr;
     ColourBar* lblColorBar = nullptr;
+    ClipboardCopier* m_copier = nullptr;
     QPushButton* cmdWebsafe = nullptr;
     QPushButton* cmdFailsafe = nullptr;
     QPushButton* cmdJavaScript = nullptr;
     QCheckBox* chkColorPick = nullptr;
-    ClipboardCopier* m_copier = nullptr;
     EditingPanel* m_editing = nullptr;
-    MarksRow* m_marks = nullptr;
+    ScreenPick* m_screenPick = nullptr;
 
-    ScreenPick* m_screenPick = nullptr; // owned as a child object
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
     std::unique_ptr<ColourDetailsOpener> m_colourDetails;
 };

@@ -14,12 +14,12 @@
 
 namespace huebix {
 
-void FrmMain::mnuHelpHelp_Click()
+void FrmMain::showHelp()
 {
-    ShowHelpTopic(*HelpViewer, m_services.messages, this, MainHelpTopic);
+    ShowHelpTopic(*m_helpViewer, m_services.messages, this, MainHelpTopic);
 }
 
-void FrmMain::mnuHomePage_Click()
+void FrmMain::visitHomePage()
 {
     OpenHomePage(m_services.shell, m_services.messages, this);
 }
@@ -29,7 +29,7 @@ void FrmMain::runModal(QDialog& dialog)
     // A modal dialog always leaves and returns to the main window, whether or not the
     // window system reports the focus moves (no window manager, focus-stealing rules).
     if (m_lastActiveForm == this)
-        Form_Deactivate();
+        formDeactivated();
     m_lastActiveForm = &dialog;
     dialog.exec();
     m_lastActiveForm = this;
@@ -40,43 +40,43 @@ void FrmMain::runModal(QDialog& dialog)
         if (!m_unloaded && isVisible() && !isActiveWindow())
             activateWindow();
     });
-    Form_Activate();
+    formActivated();
 }
 
-void FrmMain::mnuToolsCustomFormat_Click()
+void FrmMain::showCustomFormat()
 {
-    FrmCustomFormat dialog(m_settings, *SettingsStore, m_services, *HelpViewer, m_copier->copiesJavaScriptNames(), this);
+    FrmCustomFormat dialog(m_settings, *m_settingsStore, m_services, *m_helpViewer, m_copier->copiesJavaScriptNames(), this);
     runModal(dialog);
 }
 
-void FrmMain::mnuToolsOptions_Click()
+void FrmMain::showOptions()
 {
-    FrmOptions dialog(m_settings, *SettingsStore, m_services, m_copier->copiesJavaScriptNames(), this);
+    FrmOptions dialog(m_settings, *m_settingsStore, m_services, m_copier->copiesJavaScriptNames(), this);
     runModal(dialog);
 }
 
-void FrmMain::mnuHelpAboutHuebix_Click()
+void FrmMain::showAbout()
 {
     FrmAbout about(m_services, this);
     runModal(about);
 }
 
-void FrmMain::cmdWebsafe_Click()
+void FrmMain::openWebsafePalette()
 {
     m_paletteWindows->openWebsafe();
 }
 
-void FrmMain::cmdFailsafe_Click()
+void FrmMain::openFailsafePalette()
 {
     m_paletteWindows->openFailsafe();
 }
 
-void FrmMain::cmdJavaScript_Click()
+void FrmMain::openJavaScriptPalette()
 {
     m_paletteWindows->openJavaScript(m_settings.SortIndex);
 }
 
-void FrmMain::mnuToolsColourDetails_Click()
+void FrmMain::showColourDetails()
 {
     m_colourDetails->open();
 }

@@ -19,7 +19,7 @@
 
 namespace huebix {
 
-void FrmMain::UpdateColourDisplay(int red, int green, int blue)
+void FrmMain::updateColourDisplay(int red, int green, int blue)
 {
     const auto s = static_cast<size_t>(m_palette.SelectedMark);
     m_marks->setSampleColour(m_palette.SelectedMark, ColourLong(red, green, blue));
@@ -36,19 +36,14 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
     m_colourDetails->refresh();
 }
 
-const std::array<Rgb, 256>& FrmMain::colourBar() const
-{
-    return lblColorBar->cells();
-}
-
-void FrmMain::lblColorBar_Click(int index)
+void FrmMain::colourBarClicked(int index)
 {
     // Read before setting: every set refreshes the display and rewrites the bar.
     const Rgb c = lblColorBar->cell(index);
     setScrollBars(c.red, c.green, c.blue);
 }
 
-void FrmMain::optColor_Click(int index)
+void FrmMain::selectMark(int index)
 {
     const auto noHighlights = m_marks->suspendNameHighlights();
     {
@@ -59,7 +54,7 @@ void FrmMain::optColor_Click(int index)
         m_marks->enablePickOn(index, m_screenPick->sampleToolTip());
     }
     const Rgb shown = scrollBarColour();
-    UpdateColourDisplay(shown.red, shown.green, shown.blue);
+    updateColourDisplay(shown.red, shown.green, shown.blue);
 }
 
 MarkNameTable FrmMain::shownNames() const

@@ -18,7 +18,7 @@ Rgb FrmMain::scrollBarColour() const
 void FrmMain::radixChanged()
 {
     const Rgb c = scrollBarColour();
-    UpdateColourDisplay(c.red, c.green, c.blue);
+    updateColourDisplay(c.red, c.green, c.blue);
 }
 
 } // namespace huebix

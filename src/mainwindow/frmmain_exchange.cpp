@@ -33,11 +33,11 @@ void FrmMain::connectExchange()
     const auto& marks = m_marks->samples();
     const QList<QWidget*> samples(marks.begin(), marks.end());
     new ColourDropTarget(centralWidget(), samples,
-                         guarded([this](int index, const Rgb& colour) { picSample_Drop(index, colour); }));
+                         guarded([this](int index, const Rgb& colour) { dropColourOnMark(index, colour); }));
     m_copier->allowDragOut([this] { return scrollBarColour(); });
 }
 
-void FrmMain::mnuFileExport_Click()
+void FrmMain::exportPalette()
 {
     const FileChoice choice = m_services.files.saveFileOf(this, QStringLiteral("Export Palette"),
                                                           dialogInitialFolder(), ExportFilters());
@@ -63,7 +63,7 @@ void FrmMain::mnuFileExport_Click()
                             + QLatin1Char('.'));
 }
 
-void FrmMain::mnuFileImport_Click()
+void FrmMain::importPalette()
 {
     if (!askToSaveChangedPalette())
         return;
@@ -95,9 +95,9 @@ void FrmMain::mnuFileImport_Click()
     m_palette.LoadedNames = imported->names;
     m_palette.PaletteFilePath.clear();
     m_palette.PaletteFileStamp = {};
-    LockWindowRedraw();
-    FillColourMarks(QStringLiteral("Huebix - New palette"));
-    UnlockWindowRedraw();
+    lockWindowRedraw();
+    fillColourMarks(QString());
+    unlockWindowRedraw();
     // The imported palette has never been saved in Huebix: a snapshot that no real colour
     // matches keeps it counted as changed until a save renews the snapshot.
     m_palette.SavedColours[0] = Rgb{-1, -1, -1};
@@ -106,7 +106,7 @@ void FrmMain::mnuFileImport_Click()
                                  MessageButtons::Ok);
 }
 
-void FrmMain::picSample_Drop(int index, const Rgb& colour)
+void FrmMain::dropColourOnMark(int index, const Rgb& colour)
 {
     if (index != m_palette.SelectedMark)
         m_marks->selectMark(index);

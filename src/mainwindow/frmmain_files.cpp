@@ -17,8 +17,6 @@
 namespace huebix {
 
 namespace {
-const QString CaptionPrefix = QStringLiteral("Huebix - ");
-const QString NewPaletteCaption = QStringLiteral("Huebix - New palette");
 
 QString rejectionMessage(const QString& path)
 {
@@ -64,7 +62,7 @@ QString namesShortenedMessage(const QString& path)
 
 bool FrmMain::askToSaveChangedPalette()
 {
-    if (!IsPaletteChanged())
+    if (!isPaletteChanged())
         return true;
     const MessageAnswer answer = m_services.messages.show(
         this, SaveChangedPaletteQuestion, MessageTitle,
@@ -78,23 +76,23 @@ bool FrmMain::askToSaveChangedPalette()
     return true;
 }
 
-void FrmMain::mnuFileNew_Click()
+void FrmMain::newPalette()
 {
     if (!askToSaveChangedPalette())
         return;
-    ResetColourMarks();
+    resetColourMarks();
     m_palette.PaletteFilePath.clear();
     m_palette.PaletteFileStamp = FileStamp();
-    LockWindowRedraw();
-    FillColourMarks(NewPaletteCaption);
-    UnlockWindowRedraw();
+    lockWindowRedraw();
+    fillColourMarks(QString());
+    unlockWindowRedraw();
 }
 
-void FrmMain::mnuFileOpen_Click()
+void FrmMain::openPalette()
 {
     if (!askToSaveChangedPalette())
         return;
-    const QString path = ShowOpenDialog();
+    const QString path = showOpenDialog();
     if (path.isEmpty())
         return;
 
@@ -124,7 +122,7 @@ void FrmMain::mnuFileOpen_Click()
                                  MessageButtons::Ok);
         return;
     }
-    FillColourMarks(CaptionPrefix + LastPathPart(path, PathSeparator()));
+    fillColourMarks(LastPathPart(path, PathSeparator()));
     m_palette.PaletteFilePath = path;
     m_palette.PaletteFileStamp = StampOf(path, bytes);
     if (namesShortened)
@@ -132,9 +130,9 @@ void FrmMain::mnuFileOpen_Click()
                                  MessageButtons::Ok);
 }
 
-void FrmMain::mnuFileOpenInNotepad_Click()
+void FrmMain::openPaletteInTextEditor()
 {
-    const QString path = ShowNotepadDialog();
+    const QString path = showNotepadDialog();
     if (path.isEmpty())
         return;
     bool opened = false;
@@ -148,40 +146,30 @@ void FrmMain::mnuFileOpenInNotepad_Click()
                                  MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-void FrmMain::mnuFileSave_Click()
-{
-    savePalette();
-}
-
-void FrmMain::mnuFileSaveAs_Click()
-{
-    savePaletteAs();
-}
-
 bool FrmMain::savePalette()
 {
-    if (windowTitle().mid(9) == QLatin1String("New palette"))
+    if (m_paletteIsNew)
         return savePaletteAs();
     // Two copies of the program with one file: the other copy's save is not lost unasked.
     // No cancels the save, which stops a command that asked for it.
     if (!overwriteConfirmed(m_services.messages, this, m_palette.PaletteFilePath, m_palette.PaletteFileStamp))
         return false;
-    return WritePaletteFile(m_palette.PaletteFilePath);
+    return writePaletteFile(m_palette.PaletteFilePath);
 }
 
 bool FrmMain::savePaletteAs()
 {
-    const QString path = ShowSaveDialog();
+    const QString path = showSaveDialog();
     if (path.isEmpty())
         return false;
-    if (!WritePaletteFile(path))
+    if (!writePaletteFile(path))
         return false;
-    setWindowTitle(CaptionPrefix + LastPathPart(path, PathSeparator()));
+    showPaletteName(LastPathPart(path, PathSeparator()));
     m_palette.PaletteFilePath = path;
     return true;
 }
 
-bool FrmMain::WritePaletteFile(const QString& path)
+bool FrmMain::writePaletteFile(const QString& path)
 {
     if (!huebix::WritePaletteFile(path, shownNames(), m_palette, m_settings.CustomFormat)) {
         // The snapshot stays as it was, so the palette still counts as changed.
@@ -202,18 +190,18 @@ QString FrmMain::dialogInitialFolder()
     return m_settings.StandardFolder;
 }
 
-QString FrmMain::ShowSaveDialog()
+QString FrmMain::showSaveDialog()
 {
     return m_services.files.saveFile(this, QStringLiteral("Save Palette As"), dialogInitialFolder());
 }
 
-QString FrmMain::ShowOpenDialog()
+QString FrmMain::showOpenDialog()
 {
     return withTextSuffix(
         m_services.files.openFile(this, QStringLiteral("Open Palette In Huebix"), dialogInitialFolder()));
 }
 
-QString FrmMain::ShowNotepadDialog()
+QString FrmMain::showNotepadDialog()
 {
     return withTextSuffix(
         m_services.files.openFile(this, QStringLiteral("Open Palette In Notepad"), dialogInitialFolder()));

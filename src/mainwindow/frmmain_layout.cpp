@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
+#include <functional>
 
 namespace huebix {
 
@@ -113,27 +114,27 @@ void FrmMain::buildMenus()
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSeparator2"));
     help->addAction(mnuHelpAboutHuebix);
 
-    const auto route = [this](QAction* action, void (FrmMain::*handler)()) {
-        connect(action, &QAction::triggered, this, guarded([this, handler](bool) { (this->*handler)(); }));
+    const auto route = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, guarded([handler](bool) { handler(); }));
     };
-    route(mnuFileNew, &FrmMain::mnuFileNew_Click);
-    route(mnuFileOpen, &FrmMain::mnuFileOpen_Click);
-    route(mnuFileOpenInNotepad, &FrmMain::mnuFileOpenInNotepad_Click);
-    route(mnuFileSave, &FrmMain::mnuFileSave_Click);
-    route(mnuFileSaveAs, &FrmMain::mnuFileSaveAs_Click);
-    route(mnuFileExport, &FrmMain::mnuFileExport_Click);
-    route(mnuFileImport, &FrmMain::mnuFileImport_Click);
-    route(mnuFileExit, &FrmMain::mnuFileExit_Click);
-    route(mnuEditCopyColor, &FrmMain::mnuEditCopyColor_Click);
-    route(mnuEditPasteColor, &FrmMain::mnuEditPasteColor_Click);
-    route(mnuEditFind, &FrmMain::mnuEditFind_Click);
-    route(mnuToolsCustomFormat, &FrmMain::mnuToolsCustomFormat_Click);
-    route(mnuToolsOptions, &FrmMain::mnuToolsOptions_Click);
-    route(mnuToolsColourDetails, &FrmMain::mnuToolsColourDetails_Click);
-    route(mnuHelpHelp, &FrmMain::mnuHelpHelp_Click);
-    route(mnuHomePage, &FrmMain::mnuHomePage_Click);
-    route(mnuHelpColorProperties, &FrmMain::mnuHelpColorProperties_Click);
-    route(mnuHelpAboutHuebix, &FrmMain::mnuHelpAboutHuebix_Click);
+    route(mnuFileNew, [this] { newPalette(); });
+    route(mnuFileOpen, [this] { openPalette(); });
+    route(mnuFileOpenInNotepad, [this] { openPaletteInTextEditor(); });
+    route(mnuFileSave, [this] { savePalette(); });
+    route(mnuFileSaveAs, [this] { savePaletteAs(); });
+    route(mnuFileExport, [this] { exportPalette(); });
+    route(mnuFileImport, [this] { importPalette(); });
+    route(mnuFileExit, [this] { close(); });
+    route(mnuEditCopyColor, [this] { copyColour(); });
+    route(mnuEditPasteColor, [this] { pasteColour(); });
+    route(mnuEditFind, [this] { findJavaScriptNames(); });
+    route(mnuToolsCustomFormat, [this] { showCustomFormat(); });
+    route(mnuToolsOptions, [this] { showOptions(); });
+    route(mnuToolsColourDetails, [this] { showColourDetails(); });
+    route(mnuHelpHelp, [this] { showHelp(); });
+    route(mnuHomePage, [this] { visitHomePage(); });
+    route(mnuHelpColorProperties, [this] { showColourProperties(); });
+    route(mnuHelpAboutHuebix, [this] { showAbout(); });
 }
 
 void FrmMain::buildToolbar()
@@ -151,24 +152,27 @@ void FrmMain::buildToolbar()
         const char* key;
         const char* picture; // nullptr for a separator
         const char* tooltip;
+        std::function<void()> command;
+        QAction* FrmMain::*member; // where the window keeps the buttons whose state changes
     };
-    static const Button buttons[] = {
-        {"btnNew", "New", "New Palette (Ctrl+N)"},
-        {"btnOpen", "Open", "Open Palette In Huebix (Ctrl+O)"},
-        {"btnOpenInNotepad", "Notepad", "Open Palette In Notepad (Ctrl+I)"},
-        {"btnSave", "Save", "Save Palette (Ctrl+S)"},
-        {"tbrSeparator1", nullptr, ""},
-        {"btnCopyColor", "Copy", "Copy Colour From Selected Colour Mark (F2)"},
-        {"btnPasteColor", "Paste", "Paste Colour To Selected Colour Mark (F3)"},
-        {"btnFind", "Find", "Find JavaScript Names (F5)"},
-        {"btnSeparator2", nullptr, ""},
-        {"btnCustomFormat", "Custom", "Custom Format (F8)"},
-        {"btnOptions", "Options", "Options (F9)"},
-        {"btnSeparator3", nullptr, ""},
-        {"btnHelp", "Help", "Help (F1)"},
-        {"btnColorProperties", "Properties", "Colour Properties (F4)"},
+    const Button buttons[] = {
+        {"btnNew", "New", "New Palette (Ctrl+N)", [this] { newPalette(); }, nullptr},
+        {"btnOpen", "Open", "Open Palette In Huebix (Ctrl+O)", [this] { openPalette(); }, &FrmMain::btnOpen},
+        {"btnOpenInNotepad", "Notepad", "Open Palette In Notepad (Ctrl+I)", [this] { openPaletteInTextEditor(); },
+         &FrmMain::btnOpenInNotepad},
+        {"btnSave", "Save", "Save Palette (Ctrl+S)", [this] { savePalette(); }, nullptr},
+        {"tbrSeparator1", nullptr, "", {}, nullptr},
+        {"btnCopyColor", "Copy", "Copy Colour From Selected Colour Mark (F2)", [this] { copyColour(); }, nullptr},
+        {"btnPasteColor", "Paste", "Paste Colour To Selected Colour Mark (F3)", [this] { pasteColour(); },
+         &FrmMain::btnPasteColor},
+        {"btnFind", "Find", "Find JavaScript Names (F5)", [this] { findJavaScriptNames(); }, nullptr},
+        {"btnSeparator2", nullptr, "", {}, nullptr},
+        {"btnCustomFormat", "Custom", "Custom Format (F8)", [this] { showCustomFormat(); }, nullptr},
+        {"btnOptions", "Options", "Options (F9)", [this] { showOptions(); }, nullptr},
+        {"btnSeparator3", nullptr, "", {}, nullptr},
+        {"btnHelp", "Help", "Help (F1)", [this] { showHelp(); }, nullptr},
+        {"btnColorProperties", "Properties", "Colour Properties (F4)", [this] { showColourProperties(); }, nullptr},
     };
-    int index = 1;
     for (const Button& b : buttons) {
         QAction* action = nullptr;
         if (!b.picture) {
@@ -177,14 +181,13 @@ void FrmMain::buildToolbar()
             action = new QAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromLatin1(b.tooltip), this);
             action->setToolTip(QString::fromLatin1(b.tooltip));
             tbrTools->addAction(action);
-            const int clicked = index;
-            connect(action, &QAction::triggered, this, guarded([this, clicked](bool) { tbrTools_ButtonClick(clicked); }));
+            connect(action, &QAction::triggered, this, guarded([command = b.command](bool) { command(); }));
             if (QWidget* w = tbrTools->widgetForAction(action))
                 w->setObjectName(QString::fromLatin1(b.key));
         }
         action->setObjectName(QString::fromLatin1(b.key));
-        m_toolbarButtons[static_cast<size_t>(index)] = action;
-        ++index;
+        if (b.member)
+            this->*b.member = action;
     }
 }
 

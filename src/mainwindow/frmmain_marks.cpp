@@ -15,17 +15,17 @@
 
 namespace huebix {
 
-void FrmMain::ResetColourMarks()
+void FrmMain::resetColourMarks()
 {
     huebix::ResetColourMarks(m_palette);
 }
 
-bool FrmMain::IsPaletteChanged() const
+bool FrmMain::isPaletteChanged() const
 {
     return huebix::IsPaletteChanged(m_palette, shownNames());
 }
 
-void FrmMain::showLoadedMarks(const QString& caption)
+void FrmMain::showLoadedMarks(const QString& fileName)
 {
     for (int i = MarkCount - 1; i >= 0; --i) {
         const auto m = static_cast<size_t>(i);
@@ -39,18 +39,18 @@ void FrmMain::showLoadedMarks(const QString& caption)
     setScrollBars(first.red, first.green, first.blue);
     m_marks->selectMark(0);
     m_palette.SelectedMark = 0;
-    UpdateColourDisplay(first.red, first.green, first.blue);
+    updateColourDisplay(first.red, first.green, first.blue);
     m_marks->refreshPropertyMarks();
     m_marks->clearNameHighlights();
-    setWindowTitle(caption);
+    showPaletteName(fileName);
 }
 
-void FrmMain::FillColourMarks(const QString& caption)
+void FrmMain::fillColourMarks(const QString& fileName)
 {
     {
         const auto colourChanges = m_editing->suspendColourChanges();
         const auto noHighlights = m_marks->suspendNameHighlights();
-        showLoadedMarks(caption);
+        showLoadedMarks(fileName);
         m_editing->chooseDecimal();
         m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
     }
@@ -58,15 +58,21 @@ void FrmMain::FillColourMarks(const QString& caption)
     m_editing->focusRed();
 }
 
-void FrmMain::mnuEditCopyColor_Click()
+void FrmMain::showPaletteName(const QString& fileName)
+{
+    m_paletteIsNew = fileName.isEmpty();
+    setWindowTitle(QStringLiteral("Huebix - ") + (m_paletteIsNew ? QStringLiteral("New palette") : fileName));
+}
+
+void FrmMain::copyColour()
 {
     m_palette.CopiedColour = m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)];
     mnuEditPasteColor->setEnabled(true);
-    m_toolbarButtons[7]->setEnabled(true);
-    m_toolbarButtons[7]->setToolTip(QStringLiteral("Paste Colour To Selected Colour Mark (F3)"));
+    btnPasteColor->setEnabled(true);
+    btnPasteColor->setToolTip(QStringLiteral("Paste Colour To Selected Colour Mark (F3)"));
 }
 
-void FrmMain::mnuEditPasteColor_Click()
+void FrmMain::pasteColour()
 {
     const Rgb c = m_palette.CopiedColour;
     setScrollBars(c.red, c.green, c.blue);

@@ -10,7 +10,7 @@
 
 namespace huebix {
 
-void FrmMain::chkColorPick_Click()
+void FrmMain::colourPickModeToggled()
 {
     const bool on = chkColorPick->isChecked();
     m_marks->setSamplesEnabled(on);
@@ -22,16 +22,11 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     mnuFileOpen->setEnabled(enabled);
     mnuFileOpenInNotepad->setEnabled(enabled);
     mnuFileImport->setEnabled(enabled);
-    m_toolbarButtons[2]->setEnabled(enabled);
-    m_toolbarButtons[3]->setEnabled(enabled);
+    btnOpen->setEnabled(enabled);
+    btnOpenInNotepad->setEnabled(enabled);
     const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
-    m_toolbarButtons[2]->setToolTip(enabled ? QStringLiteral("Open Palette In Huebix (Ctrl+O)") : locked);
-    m_toolbarButtons[3]->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
-}
-
-Rgb FrmMain::pickColour() const
-{
-    return m_screenPick->lastColour();
+    btnOpen->setToolTip(enabled ? QStringLiteral("Open Palette In Huebix (Ctrl+O)") : locked);
+    btnOpenInNotepad->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
 }
 
 } // namespace huebix

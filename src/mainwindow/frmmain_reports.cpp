@@ -10,7 +10,7 @@ namespace {
 const QString LineBreak2 = QStringLiteral("\r\n\r\n");
 } // namespace
 
-void FrmMain::mnuHelpColorProperties_Click()
+void FrmMain::showColourProperties()
 {
     const qint32 c = m_marks->sampleColour(m_palette.SelectedMark);
 
@@ -54,7 +54,7 @@ void FrmMain::mnuHelpColorProperties_Click()
     m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::Ok);
 }
 
-void FrmMain::mnuEditFind_Click()
+void FrmMain::findJavaScriptNames()
 {
     m_marks->writeJavaScriptNames();
 }

@@ -189,13 +189,13 @@ void TestFrmColourDetails::copyPutsTheFieldTextAndLeavesTheAutoCopyAlone()
     f.open();
     f.setColour(18, 52, 171);
     f.tick();
-    const int ticks = f.window->clipboardTicks();
+    const int ticks = f.window->testSeam().clipboardTicks();
     f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyCssOklch"))->click();
     f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyNearestName"))->click();
     QCOMPARE(f.platform.clipboard.writes,
              (QStringList{"oklch(39.5% 0.1922 265.1)", QString::fromUtf8("darkslateblue, ΔE 8.2")}));
     // The main window's copy still comes on its own tick, with its own text.
-    QCOMPARE(f.window->clipboardTicks(), ticks);
+    QCOMPARE(f.window->testSeam().clipboardTicks(), ticks);
     f.tick(2);
     QCOMPARE(f.platform.clipboard.writes.size(), 3);
     QCOMPARE(f.platform.clipboard.writes.last(), QStringLiteral("#1234AB"));
@@ -237,8 +237,8 @@ void TestFrmColourDetails::followsEveryChange()
         break;
     case Change::ColourBar:
         // Red's bar: position 128 lightens it by 128 in every channel.
-        QCOMPARE(f.window->colourBar()[128], (Rgb{255, 128, 128}));
-        f.window->lblColorBar_Click(128);
+        QCOMPARE(f.window->testSeam().colourBar()[128], (Rgb{255, 128, 128}));
+        f.window->testSeam().clickColourBar(128);
         hex = QStringLiteral("#ff8080");
         break;
     case Change::PaletteWindow: {
@@ -255,10 +255,10 @@ void TestFrmColourDetails::followsEveryChange()
         break;
     }
     case Change::Paste:
-        f.window->mnuEditCopyColor_Click();
+        f.action("mnuEditCopyColor")->trigger();
         f.selectMark(4);
         QCOMPARE(f.text("txtCssHex"), QStringLiteral("#0000ff"));
-        f.window->mnuEditPasteColor_Click();
+        f.action("mnuEditPasteColor")->trigger();
         break;
     case Change::SelectMark:
         f.selectMark(3);
@@ -282,7 +282,7 @@ void TestFrmColourDetails::followsAScreenPick()
     QMouseEvent move(QEvent::MouseMove, sample->mapFromGlobal(QPointF(global)), QPointF(global), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(sample, &move);
-    QTRY_COMPARE(f.window->pickColour(), (Rgb{0x12, 0x34, 0xAB}));
+    QTRY_COMPARE(f.window->testSeam().pickColour(), (Rgb{0x12, 0x34, 0xAB}));
     // The drag only previews; the details keep the selected colour until the release.
     QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff0000"));
     QTest::mouseRelease(sample, Qt::LeftButton, {}, QPoint(10, 10));
@@ -325,7 +325,7 @@ void TestFrmColourDetails::otherMarksTable()
 
     // Names written by Find JavaScript Names show at once; "Not JavaScript colour" is a placeholder.
     f.setColour(0x12, 0x34, 0x56);
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     QCOMPARE(f.nameBox(4)->text(), QStringLiteral("Not JavaScript colour"));
     QCOMPARE(f.cell(0, 0), QStringLiteral("gray"));
     QCOMPARE(f.cell(1, 0), QStringLiteral("yellow"));

@@ -61,7 +61,7 @@ struct MainWindowFixture {
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            window->tmrClip_Timer();
+            window->testSeam().tickClipboard();
     }
 
     void setColour(int r, int g, int b) { window->setScrollBars(r, g, b); }

@@ -60,7 +60,7 @@ void TestActivation::dialogsOpenModallyFromTheMenus()
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(QApplication::activeWindow() == f.window.get());
     // Back in the main window: the code goes to the clipboard again three ticks later.
-    QCOMPARE(f.window->clipboardTicks(), 0);
+    QCOMPARE(f.window->testSeam().clipboardTicks(), 0);
     f.tick(3);
     QCOMPARE(f.platform.clipboard.writes, QStringList{QStringLiteral("#FF0000")});
     f.window->close();
@@ -79,7 +79,7 @@ void TestActivation::customTemplateTakesEffectOnReturn()
             d->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
         },
         &seen);
-    f.window->mnuToolsCustomFormat_Click();
+    f.action("mnuToolsCustomFormat")->trigger();
     QCOMPARE(seen, QStringList{QStringLiteral("frmCustomFormat")});
     QCOMPARE(f.window->settings().CustomFormat, QStringLiteral("%DR%-%DG%"));
     QTRY_COMPARE(f.clipboardLabel(), QStringLiteral("255-0"));

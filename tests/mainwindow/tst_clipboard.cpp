@@ -183,8 +183,8 @@ void TestClipboard::javaScriptModeRestoresTheFormat()
     names->click();
     QCOMPARE(f.clipboardLabel(), QStringLiteral("red"));
     // Activation does not touch the list in this mode.
-    f.window->Form_Deactivate();
-    f.window->Form_Activate();
+    f.window->testSeam().deactivate();
+    f.window->testSeam().activate();
     QCOMPARE(list->currentRow(), -1);
     names->click();
     QVERIFY(list->isEnabled());
@@ -198,26 +198,26 @@ void TestClipboard::copyAndPasteColour()
     MainWindowFixture f;
     f.nameBox(4)->setText(QStringLiteral("Deep"));
     f.selectMark(2);
-    f.window->mnuEditCopyColor_Click();
+    f.action("mnuEditCopyColor")->trigger();
     QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
     QVERIFY(f.action("btnPasteColor")->isEnabled());
     QVERIFY(f.platform.clipboard.writes.isEmpty()); // Copy Colour does not touch the clipboard
     f.selectMark(4);
-    f.window->mnuEditPasteColor_Click();
+    f.action("mnuEditPasteColor")->trigger();
     QCOMPARE(f.window->paletteState().MarkColours[4], (Rgb{0, 255, 0}));
     QCOMPARE(f.nameBox(4)->text(), QStringLiteral("Deep"));
     // New keeps the held colour and Paste stays enabled.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
-    f.window->mnuFileNew_Click();
+    f.action("mnuFileNew")->trigger();
     QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
-    f.window->mnuEditPasteColor_Click();
+    f.action("mnuEditPasteColor")->trigger();
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 255, 0}));
     // Pasting the colour a mark already has leaves the palette unchanged.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
-    f.window->mnuFileNew_Click();
+    f.action("mnuFileNew")->trigger();
     f.selectMark(2);
-    f.window->mnuEditPasteColor_Click();
-    QVERIFY(!f.window->IsPaletteChanged());
+    f.action("mnuEditPasteColor")->trigger();
+    QVERIFY(!f.window->isPaletteChanged());
     f.window->close();
 }
 
@@ -228,9 +228,9 @@ void TestClipboard::returningFromAnotherWindowCopiesAgain()
     list->setCurrentRow(5);
     f.tick(3);
     f.platform.clipboard.writes.clear();
-    f.window->Form_Deactivate();
+    f.window->testSeam().deactivate();
     list->setCurrentRow(1); // what another window may leave behind is put right on return
-    f.window->Form_Activate();
+    f.window->testSeam().activate();
     QCOMPARE(list->currentRow(), 5);
     f.tick(3);
     QCOMPARE(f.platform.clipboard.writes, QStringList{QStringLiteral("$000000FF")});

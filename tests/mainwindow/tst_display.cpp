@@ -69,7 +69,7 @@ void TestDisplay::colourBarRamp()
     QFETCH(int, eb);
     MainWindowFixture f(false);
     f.setColour(r, g, b);
-    QCOMPARE(f.window->colourBar()[static_cast<size_t>(position)], (Rgb{er, eg, eb}));
+    QCOMPARE(f.window->testSeam().colourBar()[static_cast<size_t>(position)], (Rgb{er, eg, eb}));
     QCOMPARE(f.find<ColourBar>("lblColorBar")->cell(position), (Rgb{er, eg, eb}));
 }
 
@@ -101,13 +101,13 @@ void TestDisplay::colourBarClick()
     QCOMPARE(clicked.at(0).at(0).toInt(), position);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{er, eg, eb}));
-    QCOMPARE(f.window->colourBar()[0].green, firstCellGreen);
+    QCOMPARE(f.window->testSeam().colourBar()[0].green, firstCellGreen);
     // A right click changes nothing.
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->cellRect(255).center());
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
     if (position == 200)
-        QCOMPARE(f.window->colourBar()[0], (Rgb{0, 50, 55}));
+        QCOMPARE(f.window->testSeam().colourBar()[0], (Rgb{0, 50, 55}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -154,10 +154,10 @@ void TestDisplay::placeholdersAreNeverHighlighted()
 {
     MainWindowFixture f;
     f.nameBox(1)->setText(QStringLiteral("x"));
-    f.window->mnuEditFind_Click(); // names the defaults; mark 0 red
+    f.action("mnuEditFind")->trigger(); // names the defaults; mark 0 red
     f.setColour(1, 2, 3);          // mark 0 red -> not a JavaScript colour, named "red": highlighted
     QCOMPARE(nameColour(f.nameBox(0)), Highlight);
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     QCOMPARE(f.nameBox(0)->text(), QStringLiteral("Not JavaScript colour"));
     // Changing the colour again turns every "Not JavaScript colour" back into the placeholder.
     f.setColour(1, 2, 4);

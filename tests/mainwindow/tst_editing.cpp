@@ -92,7 +92,7 @@ void TestEditing::setAppliesValidValues()
     QVERIFY(!f.find<QPushButton>("cmdSetColor")->isEnabled());
     QVERIFY(f.find<QRadioButton>("optSetDec")->isEnabled());
     QVERIFY(f.find<QRadioButton>("optSetHex")->isEnabled());
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -140,7 +140,7 @@ void TestEditing::badValueGivesOneMessageAndKeepsColour()
         QCOMPARE(bad->selectionStart(), 0);
     QVERIFY(!f.find<QPushButton>("cmdSetColor")->isEnabled());
     QVERIFY(f.find<QRadioButton>("optSetDec")->isEnabled());
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     f.window->close();
 }
 
@@ -276,7 +276,7 @@ void TestEditing::scrollBarChangeRunsOnlyOnRealChange()
     const int writes = static_cast<int>(f.platform.clipboard.writes.size());
     // Setting a bar to its own value is no change: no refresh, no new clipboard cycle.
     f.bar("hsbRed")->setValue(255);
-    QCOMPARE(f.window->clipboardTicks(), 3);
+    QCOMPARE(f.window->testSeam().clipboardTicks(), 3);
     f.tick(3);
     QCOMPARE(f.platform.clipboard.writes.size(), writes);
     // A user step changes exactly one channel and refreshes once.

@@ -153,7 +153,7 @@ void TestExchange::exportWritesTheChosenFormat()
     QFETCH(QString, golden);
     MainWindowFixture f;
     enterGoldenPalette(f);
-    const bool changedBefore = f.window->IsPaletteChanged();
+    const bool changedBefore = f.window->isPaletteChanged();
     f.platform.files.answers.enqueue(path(chosen));
     f.platform.files.selectedFilters.enqueue(filter);
     f.action("mnuFileExport")->trigger();
@@ -170,7 +170,7 @@ void TestExchange::exportWritesTheChosenFormat()
     // An export is a copy: the palette keeps its caption, file and changed state.
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
-    QCOMPARE(f.window->IsPaletteChanged(), changedBefore);
+    QCOMPARE(f.window->isPaletteChanged(), changedBefore);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -182,7 +182,7 @@ void TestExchange::exportAsksBeforeReplacingUnderAnAddedExtension()
     writeFile(target, "keep me");
     f.platform.files.answers.enqueue(path(QStringLiteral("colours.txt")));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
-    f.window->mnuFileExport_Click();
+    f.action("mnuFileExport")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     QCOMPARE(f.platform.messages.calls.first().text,
              target + QStringLiteral(" already exists.\r\nDo you want to replace it?"));
@@ -190,7 +190,7 @@ void TestExchange::exportAsksBeforeReplacingUnderAnAddedExtension()
 
     f.platform.files.answers.enqueue(path(QStringLiteral("colours.txt")));
     f.platform.messages.answers.enqueue(MessageAnswer::Yes);
-    f.window->mnuFileExport_Click();
+    f.action("mnuFileExport")->trigger();
     QVERIFY(readAll(target).startsWith("GIMP Palette\nName: colours.txt\n"));
     QVERIFY(!QFile::exists(path(QStringLiteral("colours.txt"))));
     f.window->close();
@@ -203,7 +203,7 @@ void TestExchange::failedExportIsReported()
     const QString folder = path(QStringLiteral("taken.css"));
     QVERIFY(QDir().mkdir(folder));
     f.platform.files.answers.enqueue(folder);
-    f.window->mnuFileExport_Click();
+    f.action("mnuFileExport")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     const MessageCall& call = f.platform.messages.calls.first();
     QCOMPARE(call.text, QStringLiteral("The palette could not be exported to\r\n") + folder + QStringLiteral("."));
@@ -238,7 +238,7 @@ void TestExchange::importAsksTheClosingQuestion()
     f.platform.files.answers.enqueue(file); // the open dialog, or Save As after Yes (then cancelled)
     if (answer == MessageAnswer::Yes)
         f.platform.files.answers.head() = QString();
-    f.window->mnuFileImport_Click();
+    f.action("mnuFileImport")->trigger();
     QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
     QCOMPARE(f.platform.files.calls.size(), dialogs);
     QCOMPARE(f.window->paletteState().MarkColours[0], (imported ? Rgb{1, 2, 3} : Rgb{8, 8, 8}));
@@ -251,9 +251,9 @@ void TestExchange::importGivesANewUnsavedPalette()
     const QString saved = path(QStringLiteral("saved.txt"));
     MainWindowFixture f;
     f.platform.files.answers.enqueue(saved);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     f.selectMark(4);
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
 
     f.platform.files.answers.enqueue(QStringLiteral(HUEBIX_TEST_DATA "/adobe-group-cmyk.ase"));
     f.action("mnuFileImport")->trigger();
@@ -276,15 +276,15 @@ void TestExchange::importGivesANewUnsavedPalette()
     QCOMPARE(markColours(f)[5], (Rgb{255, 0, 255})); // the default palette's sixth colour
     QCOMPARE(f.nameBox(1)->text(), QStringLiteral("Mid grey"));
     QCOMPARE(f.nameBox(2)->text(), QStringLiteral("Type a colour name"));
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(readAll(saved).left(10), QByteArray("THIS FILE ")); // the saved file is untouched
 
     // Save goes to Save As, and after it the palette counts as saved.
     const QString copy = path(QStringLiteral("imported.txt"));
     f.platform.files.answers.enqueue(copy);
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.files.calls.last().title, QStringLiteral("Save Palette As"));
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - imported.txt"));
     f.window->close();
 }
@@ -295,7 +295,7 @@ void TestExchange::importCutsNamesASaveCannotKeep()
     writeFile(file, "GIMP Palette\n1 2 3 " + QByteArray(MaxMarkNameLength + 1, 'x') + "\n");
     MainWindowFixture f;
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileImport_Click();
+    f.action("mnuFileImport")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     const MessageCall& call = f.platform.messages.calls.first();
     QCOMPARE(call.text, QStringLiteral("The file\r\n\r\n") + file
@@ -306,8 +306,8 @@ void TestExchange::importCutsNamesASaveCannotKeep()
     QCOMPARE(markColours(f)[0], (Rgb{1, 2, 3}));
     // Cut to that length, the imported palette can be saved.
     f.platform.files.answers.enqueue(path(QStringLiteral("kept.txt")));
-    f.window->mnuFileSaveAs_Click();
-    QVERIFY(!f.window->IsPaletteChanged());
+    f.action("mnuFileSaveAs")->trigger();
+    QVERIFY(!f.window->isPaletteChanged());
     f.window->close();
 }
 
@@ -332,7 +332,7 @@ void TestExchange::importRefusals()
     f.setColour(8, 8, 8);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileImport_Click();
+    f.action("mnuFileImport")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 2);
     const MessageCall& call = f.platform.messages.calls.last();
     QCOMPARE(call.text, QStringLiteral("The file\r\n") + file
@@ -342,7 +342,7 @@ void TestExchange::importRefusals()
     QCOMPARE(call.buttons, MessageButtons::Ok);
     QCOMPARE(markColours(f)[0], (Rgb{8, 8, 8}));
     QCOMPARE(f.nameBox(0)->text(), QStringLiteral("Type a colour name"));
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -366,11 +366,11 @@ void TestExchange::exportThenImportGivesTheSamePalette()
         f.nameBox(m)->setText(QString::fromUtf8(names[m]));
     }
     f.platform.files.answers.enqueue(path(name));
-    f.window->mnuFileExport_Click();
+    f.action("mnuFileExport")->trigger();
 
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(path(name));
-    f.window->mnuFileImport_Click();
+    f.action("mnuFileImport")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1); // the closing question only
     for (int m = 0; m < MarkCount; ++m) {
         QCOMPARE(markColours(f)[m], colours[m]);
@@ -417,7 +417,7 @@ void TestExchange::dropOnASample()
     QCOMPARE(sample->backColor(), want.red + 256 * want.green + 65536 * want.blue);
     if (mark != 0)
         QCOMPARE(markColours(f)[0], before);
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

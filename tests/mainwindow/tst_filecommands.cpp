@@ -71,13 +71,13 @@ void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()
     f.setColour(255, 204, 0);
     const QString file = path(QStringLiteral("site colours.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
     QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Save Palette As"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - site colours.txt"));
     QCOMPARE(f.window->paletteState().PaletteFilePath, file);
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     const QList<QByteArray> lines = readAll(file).split('\n');
     QCOMPARE(lines.size(), 101); // 100 lines, each ended by CR LF
     QCOMPARE(lines.at(4), QByteArray("Brick\r"));
@@ -91,10 +91,10 @@ void TestFileCommands::saveRewritesTheSameFileWithoutADialog()
     MainWindowFixture f;
     const QString file = path(QStringLiteral("a.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSave_Click(); // a new palette: Save acts as Save As
+    f.action("mnuFileSave")->trigger(); // a new palette: Save acts as Save As
     QCOMPARE(f.platform.files.calls.size(), 1);
     f.setColour(1, 2, 3);
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(readAll(file).split('\n').at(5), QByteArray("1,2,3\r"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - a.txt"));
@@ -115,7 +115,7 @@ void TestFileCommands::openFillsTheMarksFromAFile()
     f.selectMark(3);
     f.find<QAbstractButton>("optSetHex")->click();
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QVERIFY2(f.platform.messages.calls.isEmpty(),
              qPrintable(f.platform.messages.calls.value(0).text));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - old.txt"));
@@ -125,7 +125,7 @@ void TestFileCommands::openFillsTheMarksFromAFile()
     QCOMPARE(f.window->paletteState().SelectedMark, qint16(0));
     QVERIFY(f.find<QAbstractButton>("optSetDec")->isChecked());
     QCOMPARE(f.boxesAsDecimal(), (Rgb{10, 20, 30}));
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     f.window->close();
 }
 
@@ -134,15 +134,15 @@ void TestFileCommands::longNamesFromAFileAreKeptWhole()
     MainWindowFixture f;
     const QString file = path(QStringLiteral("long.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     QByteArray bytes = readAll(file);
     const QByteArray longName("A name of thirty-two characters!");
     bytes.replace("\r\nType a colour name\r\n255,0,0\r\n", "\r\n" + longName + "\r\n255,0,0\r\n");
     writeFile(file, bytes);
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.nameBox(0)->text(), QString::fromLatin1(longName));
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     // Typing stays within 21 characters once the long name is shortened.
     f.nameBox(0)->setFocus();
     f.nameBox(0)->selectAll();
@@ -172,7 +172,7 @@ void TestFileCommands::openRejectsForeignFiles()
     writeFile(file, bytes);
     f.platform.messages.answers.enqueue(MessageAnswer::No); // don't save the change
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 2);
     QCOMPARE(f.platform.messages.calls.at(1).text,
              QStringLiteral("You tried to open the file\r\n\r\n") + file
@@ -180,7 +180,7 @@ void TestFileCommands::openRejectsForeignFiles()
     QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{9, 9, 9}));
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -191,17 +191,17 @@ void TestFileCommands::openOfAnUnreadableFileKeepsThePalette()
     f.setColour(9, 9, 9);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(path(QStringLiteral("missing.txt")));
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(m_dir->path()); // a folder
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
 #ifdef Q_OS_UNIX
     // A named pipe would block the read forever.
     const QString pipe = path(QStringLiteral("pipe.txt"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.platform.files.answers.enqueue(pipe);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 6);
     QVERIFY(f.platform.messages.calls.at(5).text.contains(pipe));
 #endif
@@ -239,21 +239,21 @@ void TestFileCommands::newAndOpenAskOnlyWhenChanged()
     const QString file = path(QStringLiteral("p.txt"));
     f.setColour(7, 7, 7);
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click(); // a saved palette with mark 0 at 7,7,7
+    f.action("mnuFileSaveAs")->trigger(); // a saved palette with mark 0 at 7,7,7
     if (changed)
         f.setColour(8, 8, 8);
     if (answer >= 0)
         f.platform.messages.answers.enqueue(static_cast<MessageAnswer>(answer));
     if (open)
         f.platform.files.answers.enqueue(file);
-    open ? f.window->mnuFileOpen_Click() : f.window->mnuFileNew_Click();
+    open ? f.action("mnuFileOpen")->trigger() : f.action("mnuFileNew")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), answer >= 0 ? 1 : 0);
     if (answer >= 0)
         QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
     const Rgb expected = !replaced ? Rgb{8, 8, 8} : open ? Rgb{7, 7, 7} : Rgb{255, 0, 0};
     QCOMPARE(f.window->paletteState().MarkColours[0], expected);
     if (replaced)
-        QVERIFY(!f.window->IsPaletteChanged());
+        QVERIFY(!f.window->isPaletteChanged());
     if (replaced && !open)
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -265,15 +265,15 @@ void TestFileCommands::yesWithCancelledSaveAsStopsOpen()
     MainWindowFixture f;
     f.setColour(8, 8, 8);
     f.platform.messages.answers.enqueue(MessageAnswer::Yes); // save: Save As, then cancel
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{8, 8, 8}));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     // No, then a cancelled Open dialog: still changed.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
-    f.window->mnuFileOpen_Click();
-    QVERIFY(f.window->IsPaletteChanged());
+    f.action("mnuFileOpen")->trigger();
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -283,19 +283,19 @@ void TestFileCommands::failedSaveKeepsThePaletteChanged()
     MainWindowFixture f;
     const QString file = path(QStringLiteral("keep.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     const QByteArray before = readAll(file);
     f.setColour(3, 3, 3);
     // A path that is a folder cannot be written: the message, and nothing changes.
     f.platform.files.answers.enqueue(m_dir->path());
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     QCOMPARE(f.platform.messages.calls.first().text,
              QStringLiteral("Could not save. Check if file or folder is read-only."));
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - keep.txt"));
     QCOMPARE(f.window->paletteState().PaletteFilePath, file);
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.txt")});
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -307,7 +307,7 @@ void TestFileCommands::closingWithYesSaves()
     MainWindowFixture f;
     const QString file = path(QStringLiteral("close.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     f.setColour(4, 5, 6);
     f.platform.messages.answers.enqueue(MessageAnswer::Yes);
     f.window->close();
@@ -320,17 +320,17 @@ void TestFileCommands::openInNotepadHandsThePathOver()
     MainWindowFixture f;
     const QString file = path(QStringLiteral("with space; rm -rf x.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpenInNotepad_Click();
+    f.action("mnuFileOpenInNotepad")->trigger();
     QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Open Palette In Notepad"));
     QCOMPARE(f.platform.shell.editedFiles, QStringList{file});
     QVERIFY(f.platform.messages.calls.isEmpty());
     f.platform.shell.succeed = false;
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpenInNotepad_Click();
+    f.action("mnuFileOpenInNotepad")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     QCOMPARE(f.platform.messages.calls.first().text, QStringLiteral("Could not open file in Notepad."));
     // A cancelled dialog does nothing.
-    f.window->mnuFileOpenInNotepad_Click();
+    f.action("mnuFileOpenInNotepad")->trigger();
     QCOMPARE(f.platform.shell.editedFiles.size(), 2);
     f.window->close();
 }
@@ -364,20 +364,20 @@ void TestFileCommands::typedNameWithoutExtensionGetsTxt()
     MainWindowFixture f;
     for (const QString& name : existing) {
         f.platform.files.answers.enqueue(path(name));
-        f.window->mnuFileSaveAs_Click();
+        f.action("mnuFileSaveAs")->trigger();
     }
     QVERIFY(f.platform.messages.calls.isEmpty());
     f.platform.files.answers.enqueue(path(typed));
     if (notepad) {
-        f.window->mnuFileOpenInNotepad_Click();
+        f.action("mnuFileOpenInNotepad")->trigger();
         QCOMPARE(f.platform.shell.editedFiles, QStringList{path(opened)});
         QVERIFY(f.platform.messages.calls.isEmpty());
     } else if (QFileInfo::exists(path(opened))) {
-        f.window->mnuFileOpen_Click();
+        f.action("mnuFileOpen")->trigger();
         QVERIFY(f.platform.messages.calls.isEmpty());
         QCOMPARE(f.window->paletteState().PaletteFilePath, path(opened));
     } else {
-        f.window->mnuFileOpen_Click();
+        f.action("mnuFileOpen")->trigger();
         QCOMPARE(f.platform.messages.calls.size(), 1);
         QVERIFY(f.platform.messages.calls.first().text.contains(path(opened) + QStringLiteral("\r\n\r\ncould not")));
     }
@@ -387,7 +387,7 @@ void TestFileCommands::typedNameWithoutExtensionGetsTxt()
 void TestFileCommands::dialogsStartInTheStandardFolder()
 {
     MainWindowFixture f;
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     const QString folder = f.platform.files.calls.first().initialFolder;
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFileInfo(folder).isDir());

@@ -132,7 +132,7 @@ void TestFileSafety::largestPaletteSavesAndOpensAgain()
     MainWindowFixture f(false);
     QCOMPARE(f.window->settings().CustomFormat, longestTemplate);
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     // Opened, with one note about the cut.
     QCOMPARE(f.window->paletteState().PaletteFilePath, file);
     QCOMPARE(f.platform.messages.calls.size(), 1);
@@ -147,15 +147,15 @@ void TestFileSafety::largestPaletteSavesAndOpensAgain()
     }
     QCOMPARE(shown[0].size(), prefix.isEmpty() ? MaxMarkNameLength : MaxMarkNameLength - 1);
 
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1); // saved without a word
     QVERIFY(QFileInfo(file).size() <= MaxPaletteFileBytes);
 
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1); // nothing to cut any more
     QCOMPARE(f.window->shownNames(), shown);
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     f.window->close();
 }
 
@@ -182,10 +182,10 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
     MainWindowFixture f(false);
     const QString file = path(QStringLiteral("shared.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     // A second save renews what the file is compared with.
     f.setColour(1, 1, 1);
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 0);
 
     QByteArray theirs = ReadAll(file);
@@ -203,7 +203,7 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
 
     f.setColour(2, 2, 2);
     f.platform.messages.answers.enqueue(answer);
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), asked ? 1 : 0);
     if (asked) {
         const MessageCall& question = f.platform.messages.calls.first();
@@ -214,22 +214,22 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
     }
     if (answer == MessageAnswer::No) {
         QCOMPARE(ReadAll(file), theirs);
-        QVERIFY(f.window->IsPaletteChanged());
+        QVERIFY(f.window->isPaletteChanged());
         // The save was cancelled, so a New that asked for it stops too.
         f.platform.messages.answers.enqueue(MessageAnswer::Yes);
         f.platform.messages.answers.enqueue(MessageAnswer::No);
-        f.window->mnuFileNew_Click();
+        f.action("mnuFileNew")->trigger();
         QCOMPARE(f.platform.messages.calls.size(), 3);
         QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{2, 2, 2}));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - shared.txt"));
         f.platform.messages.answers.enqueue(MessageAnswer::No);
     } else {
         QVERIFY(ReadAll(file).contains("\r\n2,2,2\r\n"));
-        QVERIFY(!f.window->IsPaletteChanged());
+        QVERIFY(!f.window->isPaletteChanged());
         // What was just saved is no other program's change.
         f.setColour(3, 3, 3);
         const int shown = f.platform.messages.calls.size();
-        f.window->mnuFileSave_Click();
+        f.action("mnuFileSave")->trigger();
         QCOMPARE(f.platform.messages.calls.size(), shown);
     }
     f.window->close();
@@ -265,13 +265,13 @@ void TestFileSafety::saveRemovesLeftoversOfAKilledSave()
     MainWindowFixture f(false);
     const QString file = path(QStringLiteral("colours.txt"));
     f.platform.files.answers.enqueue(file);
-    f.window->mnuFileSaveAs_Click();
+    f.action("mnuFileSaveAs")->trigger();
     const QString beside = path(name);
     QVERIFY(WriteAll(beside, palette ? ReadAll(file) : QByteArray("notes\r\n")));
     QVERIFY(SetAge(beside, age));
 
     f.setColour(5, 5, 5);
-    f.window->mnuFileSave_Click();
+    f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 0);
     QVERIFY(ReadAll(file).contains("\r\n5,5,5\r\n"));
     QCOMPARE(QFileInfo::exists(beside), !removed);

@@ -83,7 +83,7 @@ void TestFrmMain::startupState()
     QVERIFY(!f.action("btnPasteColor")->isEnabled());
     QCOMPARE(f.action("btnPasteColor")->toolTip(), QStringLiteral("Use the Copy button to enable"));
     QVERIFY(!f.find<QAbstractButton>("cmdSetColor")->isEnabled());
-    QVERIFY(!f.window->IsPaletteChanged());
+    QVERIFY(!f.window->isPaletteChanged());
     QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
     QVERIFY(f.platform.messages.calls.isEmpty());
 }
@@ -190,10 +190,10 @@ void TestFrmMain::toolbarSeparatorsDoNothing()
     MainWindowFixture f;
     f.setColour(1, 2, 3);
     for (int index : {5, 9, 12})
-        f.window->tbrTools_ButtonClick(index);
+        f.window->findChild<QToolBar*>(QStringLiteral("tbrTools"))->actions().at(index - 1)->trigger();
     QVERIFY(f.platform.messages.calls.isEmpty());
     QCOMPARE(f.window->scrollBarColour(), (Rgb{1, 2, 3}));
-    f.window->tbrTools_ButtonClick(6); // Copy enables Paste
+    f.window->findChild<QToolBar*>(QStringLiteral("tbrTools"))->actions().at(6 - 1)->trigger(); // Copy enables Paste
     QVERIFY(f.action("btnPasteColor")->isEnabled());
     QCOMPARE(f.action("btnPasteColor")->toolTip(), QStringLiteral("Paste Colour To Selected Colour Mark (F3)"));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -290,7 +290,7 @@ void TestFrmMain::closingAsksOnlyWhenChanged()
 void TestFrmMain::unexpectedErrorShowsOneMessageAndClosesWithoutPrompt()
 {
     MainWindowFixture f;
-    UnexpectedErrorRouter::install([&f] { f.window->HandleUnexpectedError(); });
+    UnexpectedErrorRouter::install([&f] { f.window->handleUnexpectedError(); });
     f.setColour(1, 2, 3); // a changed palette is not asked about
     auto* other = new QWidget;
     other->setObjectName(QStringLiteral("frmWebsafe"));
@@ -314,7 +314,7 @@ void TestFrmMain::unexpectedErrorShowsOneMessageAndClosesWithoutPrompt()
 void TestFrmMain::secondErrorWhileTheMessageIsOpenShowsNoSecondMessage()
 {
     MainWindowFixture f;
-    UnexpectedErrorRouter::install([&f] { f.window->HandleUnexpectedError(); });
+    UnexpectedErrorRouter::install([&f] { f.window->handleUnexpectedError(); });
     int raisedWhileOpen = 0;
     f.platform.messages.onShow = [&raisedWhileOpen](const MessageCall&) {
         // Only once: a faulty handler that shows a box for every error would recurse here.
@@ -333,7 +333,7 @@ void TestFrmMain::secondErrorWhileTheMessageIsOpenShowsNoSecondMessage()
 void TestFrmMain::exceptionEscapingAnEventReachesTheErrorPath()
 {
     MainWindowFixture f;
-    UnexpectedErrorRouter::install([&f] { f.window->HandleUnexpectedError(); });
+    UnexpectedErrorRouter::install([&f] { f.window->handleUnexpectedError(); });
     FailingObject failing;
     QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
     QCoreApplication::processEvents();

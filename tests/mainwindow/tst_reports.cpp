@@ -83,7 +83,7 @@ void TestReports::colourProperties()
     f.setColour(r, g, b);
     f.nameBox(0)->setText(name);
     f.platform.messages.answers.enqueue(asks ? MessageAnswer::No : MessageAnswer::Ok);
-    f.window->mnuHelpColorProperties_Click();
+    f.action("mnuHelpColorProperties")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 1);
     const MessageCall& call = f.platform.messages.calls.first();
     QCOMPARE(call.text, report);
@@ -100,10 +100,10 @@ void TestReports::yesRenamesTheMark()
     MainWindowFixture f;
     f.selectMark(3);
     f.platform.messages.answers.enqueue(MessageAnswer::Yes);
-    f.window->mnuHelpColorProperties_Click();
+    f.action("mnuHelpColorProperties")->trigger();
     QCOMPARE(f.nameBox(3)->text(), QStringLiteral("cyan"));
     QCOMPARE(f.nameBox(3)->cursorPosition(), 4);
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -111,16 +111,16 @@ void TestReports::yesRenamesTheMark()
 void TestReports::findNamesAllMarks()
 {
     MainWindowFixture f;
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     const QStringList expected{"red", "yellow", "lime", "cyan", "blue", "magenta"};
     for (int i = 0; i < MarkCount; ++i) {
         QCOMPARE(f.nameBox(i)->text(), expected.at(i));
         QCOMPARE(f.nameBox(i)->palette().color(QPalette::Base), QColor(Qt::white));
     }
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     // A second run changes nothing.
     const MarkNameTable before = f.window->shownNames();
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     QCOMPARE(f.window->shownNames(), before);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
@@ -132,10 +132,10 @@ void TestReports::findOnAColourWithoutName()
     f.setColour(0x12, 0x34, 0x56);
     f.selectMark(1);
     f.setColour(240, 248, 255);
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     QCOMPARE(f.nameBox(0)->text(), QStringLiteral("Not JavaScript colour"));
     QCOMPARE(f.nameBox(1)->text(), QStringLiteral("aliceblue"));
-    f.window->mnuEditFind_Click();
+    f.action("mnuEditFind")->trigger();
     QCOMPARE(f.nameBox(0)->text(), QStringLiteral("Not JavaScript colour"));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

@@ -37,7 +37,7 @@ struct PickFixture : MainWindowFixture {
     QColor previewColour() const { return preview()->palette().color(QPalette::Window); }
     PickMagnifier* magnifier() const { return find<PickMagnifier>("picPickMagnifier"); }
     Rgb colour() const { return window->scrollBarColour(); }
-    Rgb pick() const { return window->pickColour(); }
+    Rgb pick() const { return window->testSeam().pickColour(); }
 
     void press(Qt::MouseButton button = Qt::LeftButton, int i = 0)
     {
@@ -655,7 +655,7 @@ void TestScreenPick::desktopPickerToolTip()
             option->click();
     QCOMPARE(sample(3)->toolTip(), click);
     QCOMPARE(sample(0)->toolTip(), QString());
-    window.FillColourMarks(QStringLiteral("Huebix - New palette"));
+    window.testSeam().fillColourMarks(QString());
     QCOMPARE(sample(0)->toolTip(), click);
     QCOMPARE(sample(3)->toolTip(), QString());
 }

@@ -205,7 +205,7 @@ ColourSample* TestScreenPickExact::sample() const
 
 QColor TestScreenPickExact::picked() const
 {
-    const Rgb c = m_window->pickColour();
+    const Rgb c = m_window->testSeam().pickColour();
     return QColor(c.red, c.green, c.blue);
 }
 

@@ -91,7 +91,7 @@ struct X11PickFixture {
     void release() { QTest::mouseRelease(sample(), Qt::LeftButton, {}, QPoint(5, 5)); }
     QColor picked() const
     {
-        const Rgb c = window->pickColour();
+        const Rgb c = window->testSeam().pickColour();
         return QColor(c.red, c.green, c.blue);
     }
     QColor applied() const

@@ -162,7 +162,7 @@ public:
     // The first thing that is not as it should be, or an empty text.
     QString check() const
     {
-        const FrmMain& w = *f.window;
+        FrmMain& w = *f.window;
         const PaletteState& p = w.paletteState();
         int checked = 0;
         for (int m = 0; m < MarkCount; ++m) {
@@ -191,12 +191,12 @@ public:
         const auto ramp = Ramp(selected);
         const ColourBar* bar = f.find<ColourBar>("lblColorBar");
         for (int i = 0; i < 256; ++i) {
-            if (bar->cell(i) != ramp[static_cast<size_t>(i)] || w.colourBar()[static_cast<size_t>(i)] != ramp[static_cast<size_t>(i)])
+            if (bar->cell(i) != ramp[static_cast<size_t>(i)] || w.testSeam().colourBar()[static_cast<size_t>(i)] != ramp[static_cast<size_t>(i)])
                 return QStringLiteral("colour bar cell %1 is %2, expected %3").arg(i).arg(Describe(bar->cell(i)), Describe(ramp[static_cast<size_t>(i)]));
         }
 
         const QListWidget* list = f.find<QListWidget>("lstAutocopy");
-        if (f.find<QCheckBox>("chkJSNamesOnly")->isChecked() != model.javaScriptNames || w.copyJavaScriptNames() != model.javaScriptNames)
+        if (f.find<QCheckBox>("chkJSNamesOnly")->isChecked() != model.javaScriptNames || w.testSeam().copiesJavaScriptNames() != model.javaScriptNames)
             return QStringLiteral("the JavaScript-names switch is wrong");
         if (list->isEnabled() == model.javaScriptNames || list->currentRow() != (model.javaScriptNames ? -1 : model.format))
             return QStringLiteral("the format list shows row %1, enabled %2").arg(list->currentRow()).arg(list->isEnabled());
@@ -211,8 +211,8 @@ public:
             return QStringLiteral("lblClipboard shows \"%1\", expected \"%2\"").arg(f.clipboardLabel(), code);
 
         const MarkNameTable shown = w.shownNames();
-        if (w.IsPaletteChanged() != model.changed(shown))
-            return QStringLiteral("IsPaletteChanged is %1 against the last fill or save").arg(w.IsPaletteChanged());
+        if (w.isPaletteChanged() != model.changed(shown))
+            return QStringLiteral("IsPaletteChanged is %1 against the last fill or save").arg(w.isPaletteChanged());
         if (w.windowTitle() != model.caption || p.PaletteFilePath != model.filePath)
             return QStringLiteral("caption \"%1\" and file \"%2\", expected \"%3\" and \"%4\"")
                 .arg(w.windowTitle(), p.PaletteFilePath, model.caption, model.filePath);
@@ -540,7 +540,7 @@ private:
         for (int i = 0; i < count; ++i) {
             const int writes = static_cast<int>(f.platform.clipboard.writes.size());
             f.tick();
-            if (f.window->clipboardTicks() == 3) {
+            if (f.window->testSeam().clipboardTicks() == 3) {
                 // The third tick writes the label's text and refreshes the property marks.
                 if (f.platform.clipboard.writes.size() != writes + 1 || f.platform.clipboard.writes.last() != f.clipboardLabel())
                     m_tickProblem = QStringLiteral("the third tick did not put lblClipboard on the clipboard");

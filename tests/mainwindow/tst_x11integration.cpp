@@ -202,7 +202,7 @@ void TestX11Integration::helpViewerTakesInputUnderModalDialog()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The help window is already open, behind the main window, when the dialog's Help is pressed.
-    window.mnuHelpHelp_Click();
+    window.findChild<QAction*>(QStringLiteral("mnuHelpHelp"))->trigger();
     QVERIFY(help.window());
     HelpViewerWindow* viewer = help.window();
     viewer->setGeometry(60, 60, 320, 240);
@@ -236,7 +236,7 @@ void TestX11Integration::helpViewerTakesInputUnderModalDialog()
         scrolledTo = browser->verticalScrollBar()->value();
         dialog->reject();
     });
-    window.mnuToolsCustomFormat_Click();
+    window.findChild<QAction*>(QStringLiteral("mnuToolsCustomFormat"))->trigger();
 
     QVERIFY(dialogOpen);
     QVERIFY(dialogStayedOpen);

@@ -275,7 +275,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     MainWindowFixture f(false);
     f.setColour(10, 20, 30);
     f.nameBox(0)->setText(QStringLiteral("Brick"));
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     const QString caption = f.window->windowTitle();
 
     if (fault == QLatin1String("full-disk")) {
@@ -315,13 +315,13 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
             duringSave.add([previous] { ::setrlimit(RLIMIT_FSIZE, &previous); });
         }
-        f.window->mnuFileSaveAs_Click();
+        f.action("mnuFileSaveAs")->trigger();
     }
     const QMap<QString, QByteArray> after = TreeOf(m_dir->path());
 
     if (fault == QLatin1String("none")) {
         QCOMPARE(f.platform.messages.calls.size(), 0);
-        QVERIFY(!f.window->IsPaletteChanged());
+        QVERIFY(!f.window->isPaletteChanged());
         QCOMPARE(f.window->paletteState().PaletteFilePath, savePath);
         const QByteArray written = ContentsOf(area + QStringLiteral("/palette.txt"));
         QVERIFY(written.contains("\r\nBrick\r\n10,20,30\r\n"));
@@ -340,7 +340,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     QCOMPARE(f.platform.messages.calls.first().text, SaveMessage);
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
     QCOMPARE(f.platform.messages.calls.first().buttons, MessageButtons::Ok);
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(f.window->windowTitle(), caption);
     QCOMPARE(f.window->paletteState().PaletteFilePath, QString());
 
@@ -385,8 +385,8 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     if (fault != QLatin1String("cancelled-dialog")) {
         // A palette saved once, so Yes saves again over its file without a dialog.
         f.platform.files.answers.enqueue(file);
-        f.window->mnuFileSaveAs_Click();
-        QVERIFY(!f.window->IsPaletteChanged());
+        f.action("mnuFileSaveAs")->trigger();
+        QVERIFY(!f.window->isPaletteChanged());
     }
     if (fault == QLatin1String("removed-folder")) {
         QVERIFY(QDir(area).removeRecursively());
@@ -425,7 +425,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
         expected.append(SaveMessage);
     QCOMPARE(shown, expected);
     QVERIFY(f.window->isVisible());
-    QVERIFY(f.window->IsPaletteChanged());
+    QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{10, 20, 30}));
     QCOMPARE(f.nameBox(1)->text(), QStringLiteral("Meadow"));
     QCOMPARE(f.window->windowTitle(), caption);
@@ -465,7 +465,7 @@ void TestSaveFaults::openNeverWaitsForAPipe()
     QElapsedTimer timer;
     timer.start();
     huebix_fault_inject(HuebixFaultLooksRegular, Encoded(area + QLatin1Char('/')).constData());
-    f.window->mnuFileOpen_Click();
+    f.action("mnuFileOpen")->trigger();
     huebix_fault_clear();
     const qint64 elapsed = timer.elapsed();
     finished = true;
