@@ -91,7 +91,7 @@ void ClipboardCopier::fillFormatList()
 void ClipboardCopier::allowDragOut(std::function<Rgb()> colour)
 {
     new ColourDragSource(lblClipboard, [this, colour = std::move(colour)] {
-        return ColourMimeData(lblClipboard->text(), colour());
+        return colourMimeData(lblClipboard->text(), colour());
     });
 }
 

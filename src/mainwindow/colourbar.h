@@ -14,10 +14,12 @@ namespace huebix {
 class ColourBar : public QWidget {
     Q_OBJECT
 public:
+    // The cells, and their size at the usual font.
     static constexpr int CellCount = 256;
     static constexpr int CellWidth = 3;
     static constexpr int CellHeight = 20;
 
+    // A bar of black cells until showShadesOf or setCells.
     explicit ColourBar(QWidget* parent = nullptr);
 
     // Shows the shades of colour: from the darkest colour of its shade through the colour
@@ -33,6 +35,7 @@ public:
     QRect cellRect(int index) const;
     // Gives every cell this size (at least 1 x 1) and the bar the size of all of them.
     void setCellSize(QSize size);
+    // The width of one cell in pixels.
     int cellWidth() const { return m_cellWidth; }
 
     // The cell the keyboard is on (0..255).
@@ -42,6 +45,7 @@ public:
     // Applies the current cell exactly as a click on it does.
     void activateCurrentCell();
 
+    // The size of all the cells side by side.
     QSize sizeHint() const override;
 
 signals:

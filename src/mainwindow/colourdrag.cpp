@@ -13,7 +13,7 @@
 
 namespace huebix {
 
-std::optional<Rgb> ColourOfMimeData(const QMimeData& data)
+std::optional<Rgb> colourOfMimeData(const QMimeData& data)
 {
     if (data.hasColor()) {
         const QColor colour = qvariant_cast<QColor>(data.colorData());
@@ -27,7 +27,7 @@ std::optional<Rgb> ColourOfMimeData(const QMimeData& data)
     return std::nullopt;
 }
 
-QMimeData* ColourMimeData(const QString& text, const Rgb& colour)
+QMimeData* colourMimeData(const QString& text, const Rgb& colour)
 {
     auto* data = new QMimeData;
     data->setText(text);
@@ -111,7 +111,7 @@ bool ColourDropTarget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const int target = watched == m_area ? targetAt(drop->position().toPoint()) : watchedTarget;
-        const auto colour = target >= 0 && drop->mimeData() ? ColourOfMimeData(*drop->mimeData()) : std::nullopt;
+        const auto colour = target >= 0 && drop->mimeData() ? colourOfMimeData(*drop->mimeData()) : std::nullopt;
         if (!colour) {
             drop->ignore();
             return true;

@@ -16,16 +16,17 @@ namespace huebix {
 
 // The colour that dragged data carries: application/x-color (what Qt and KDE programs
 // drag) first, then text that reads as a colour. Nothing when neither does.
-std::optional<Rgb> ColourOfMimeData(const QMimeData& data);
+std::optional<Rgb> colourOfMimeData(const QMimeData& data);
 
 // Drag data for a colour: text as plain text and the colour as application/x-color.
-QMimeData* ColourMimeData(const QString& text, const Rgb& colour);
+QMimeData* colourMimeData(const QString& text, const Rgb& colour);
 
 // Starts a drag from a widget once the left button has moved the drag distance; the data
 // comes from makeData at that moment.
 class ColourDragSource : public QObject {
     Q_OBJECT
 public:
+    // Watches widget (and is its child); makeData gives the dragged data when a drag starts.
     ColourDragSource(QWidget* widget, std::function<QMimeData*()> makeData);
 
 protected:

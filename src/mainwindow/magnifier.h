@@ -20,8 +20,10 @@ public:
     // The view's width and height in pixels of the window.
     static constexpr int Extent = Side * Zoom;
 
+    // An empty view of Extent x Extent pixels at the starting zoom.
     explicit PickMagnifier(QWidget* parent = nullptr);
 
+    // Window pixels per device pixel, one of Zooms.
     int zoom() const { return m_zoom; }
     // Moves the zoom by steps among Zooms (positive: larger), held at the first and last;
     // true when it changed.
@@ -34,6 +36,7 @@ public:
     void setPixels(const QImage& pixels);
     // Shows nothing until the next setPixels.
     void clear();
+    // The pixels shown, or a null image after clear.
     const QImage& pixels() const { return m_pixels; }
 
 protected:

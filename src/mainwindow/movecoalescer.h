@@ -13,8 +13,10 @@ namespace huebix {
 // or at once on flush().
 class MoveCoalescer {
 public:
+    // What reads a position.
     using Reader = std::function<void(QPointF)>;
 
+    // Reads through read, at most once per frame interval (17 ms until set).
     explicit MoveCoalescer(Reader read);
 
     // The shortest time between two reads, in milliseconds.

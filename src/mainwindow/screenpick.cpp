@@ -64,13 +64,13 @@ ScreenPick::ScreenPick(DisplayService& display, MessageBoxService& messages, QWi
 
     for (ColourSample* sample : samples) {
         connect(sample, &ColourSample::mousePressed, this,
-                guarded([this, sample](QMouseEvent* event) { picSample_MouseDown(sample, event); }));
+                guarded([this, sample](QMouseEvent* event) { samplePressed(sample, event); }));
         // A move only notes the position; its read skips its own failures (readPixelsAt).
-        connect(sample, &ColourSample::mouseMoved, this, [this](QMouseEvent* event) { picSample_MouseMove(event); });
+        connect(sample, &ColourSample::mouseMoved, this, [this](QMouseEvent* event) { sampleMoved(event); });
         connect(sample, &ColourSample::mouseReleased, this,
-                guarded([this](QMouseEvent* event) { picSample_MouseUp(event); }));
+                guarded([this](QMouseEvent* event) { sampleReleased(event); }));
         connect(sample, &ColourSample::keyPressed, this,
-                guarded([this](QKeyEvent* event) { picSample_KeyDown(event); }));
+                guarded([this](QKeyEvent* event) { sampleKeyPressed(event); }));
     }
     // A window hidden in the middle of a pick (closing after an error) ends the pick.
     m_window->installEventFilter(this);
@@ -93,7 +93,7 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
         endPick();
     // The wheel goes to whatever lies under the pointer, the mouse grab notwithstanding.
     if (event->type() == QEvent::Wheel && isPicking() && watched->isWidgetType()) {
-        runGuarded([&] { picSample_Wheel(static_cast<QWheelEvent*>(event)); });
+        runGuarded([&] { sampleWheelTurned(static_cast<QWheelEvent*>(event)); });
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -107,7 +107,7 @@ QString ScreenPick::sampleToolTip() const
     return DragPickToolTip;
 }
 
-void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
+void ScreenPick::samplePressed(ColourSample* sample, QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || isPicking())
         return;
@@ -119,7 +119,7 @@ void ScreenPick::picSample_MouseDown(ColourSample* sample, QMouseEvent* event)
     beginPick(sample, position.value_or(QPoint()), position.has_value());
 }
 
-void ScreenPick::picSample_MouseMove(QMouseEvent* event)
+void ScreenPick::sampleMoved(QMouseEvent* event)
 {
     if (!isPicking() || event->buttons() != Qt::LeftButton)
         return;
@@ -137,7 +137,7 @@ void ScreenPick::picSample_MouseMove(QMouseEvent* event)
     m_moves.post(QPointF(m_position));
 }
 
-void ScreenPick::picSample_MouseUp(QMouseEvent* event)
+void ScreenPick::sampleReleased(QMouseEvent* event)
 {
     if (!isPicking() || event->button() != Qt::LeftButton)
         return;
@@ -149,7 +149,7 @@ void ScreenPick::picSample_MouseUp(QMouseEvent* event)
         emit colourPicked(m_colour);
 }
 
-void ScreenPick::picSample_KeyDown(QKeyEvent* event)
+void ScreenPick::sampleKeyPressed(QKeyEvent* event)
 {
     if (!isPicking()) {
         event->ignore();
@@ -170,7 +170,7 @@ void ScreenPick::picSample_KeyDown(QKeyEvent* event)
     event->accept();
 }
 
-void ScreenPick::picSample_Wheel(QWheelEvent* event)
+void ScreenPick::sampleWheelTurned(QWheelEvent* event)
 {
     // One step a notch; wheels of finer resolution add up to notches.
     m_wheelAngle += event->angleDelta().y();

@@ -53,11 +53,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void picSample_MouseDown(ColourSample* sample, QMouseEvent* event);
-    void picSample_MouseMove(QMouseEvent* event);
-    void picSample_MouseUp(QMouseEvent* event);
-    void picSample_KeyDown(QKeyEvent* event);
-    void picSample_Wheel(QWheelEvent* event);
+    void samplePressed(ColourSample* sample, QMouseEvent* event);
+    void sampleMoved(QMouseEvent* event);
+    void sampleReleased(QMouseEvent* event);
+    void sampleKeyPressed(QKeyEvent* event);
+    void sampleWheelTurned(QWheelEvent* event);
 
     // onScreen is false when the press lay beyond every screen: nothing is read until a move.
     void beginPick(ColourSample* sample, QPoint position, bool onScreen);

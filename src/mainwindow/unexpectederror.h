@@ -10,8 +10,11 @@ namespace huebix {
 // Main installs the main window's handler; until then errors are dropped silently.
 class UnexpectedErrorRouter {
 public:
+    // What handles an unexpected error.
     using Handler = std::function<void()>;
+    // Makes handler the one that report calls, in place of any earlier one.
     static void install(Handler handler);
+    // Removes the handler: errors are dropped silently again.
     static void uninstall();
     // Reports an unexpected error to the installed handler, if any.
     static void report();

@@ -9,6 +9,7 @@ namespace huebix {
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
+    // An empty box of capital letters and digits.
     explicit ValueBox(QWidget* parent = nullptr);
 
 signals:
@@ -27,8 +28,10 @@ protected:
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:
+    // The most characters a user can type.
     static constexpr int TypedLength = 21;
 
+    // An empty box that takes TypedLength characters.
     explicit NameBox(QWidget* parent = nullptr);
 
     // Shows a name read from a file or the reference sets, however long it is.
@@ -37,8 +40,11 @@ public:
 signals:
     // Emitted after a left click has placed the caret (on release).
     void clicked();
+    // Emitted after a left double click.
     void doubleClicked();
+    // Emitted when the box gets the focus; byTab is true when it came by Tab or Backtab.
     void gotFocus(bool byTab);
+    // Emitted when the box loses the focus.
     void lostFocus();
 
 protected:
