@@ -8,6 +8,7 @@
 #include "help/htmlhelp.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
@@ -48,6 +49,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildControls();
     connectControls();
     m_screenPick = new ScreenPick(*this);
+    // A drag changes the window faster than the screen shows it: paint once per frame.
+    new FramePacer(this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { Form_Load(); });
