@@ -142,6 +142,8 @@ private:
     void optSetDec_Click();
     void optSetHex_Click();
     void valueBox_Change();
+    // Sets a value box's text only when it differs, so unchanged boxes do no work.
+    void setValueBoxText(ValueBox* box, const QString& text);
     void valueBox_KeyDownEnter(ValueBox* box);
     // Reads the three value boxes with parse (-1 for bad text) and applies them, or reports the first bad one.
     void checkValueBoxes(int (*parse)(const QString& text), const QString& message);

@@ -27,9 +27,11 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
 
     ValueBoxEventsActive = false;
     const bool hex = !optSetDec->isChecked();
-    txtSetRed->setText(ChannelText(red, hex));
-    txtSetGreen->setText(ChannelText(green, hex));
-    txtSetBlue->setText(ChannelText(blue, hex));
+    // A drag changes one channel: the other boxes keep their text and are not laid out
+    // and painted again.
+    setValueBoxText(txtSetRed, ChannelText(red, hex));
+    setValueBoxText(txtSetGreen, ChannelText(green, hex));
+    setValueBoxText(txtSetBlue, ChannelText(blue, hex));
     ValueBoxEventsActive = true;
     cmdSetColor->setEnabled(false);
 
@@ -56,6 +58,12 @@ void FrmMain::UpdateColourDisplay(int red, int green, int blue)
     }
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
+}
+
+void FrmMain::setValueBoxText(ValueBox* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
 }
 
 void FrmMain::lblColorBar_Click(int index)
