@@ -441,9 +441,13 @@ struct Series {
 
 void printRow(const char* drag, const std::string& label, const Series& s)
 {
-    std::printf("%-11s %-8s %9.3f %9.3f %9.3f %9.2f %9.2f %6d\n", drag, label.c_str(), median(Series::both(s.program)),
-                median(Series::both(s.server)), median(Series::both(s.repaints)), median(s.latencies),
-                percentile(s.latencies, 95), s.unpainted);
+    std::printf("%-11s %-8s %9.3f %9.3f %9.3f", drag, label.c_str(), median(Series::both(s.program)),
+                median(Series::both(s.server)), median(Series::both(s.repaints)));
+    // A drag that changes nothing shown (the floor's moves) has no latency to give.
+    if (s.latencies.empty())
+        std::printf(" %9s %9s %6s\n", "-", "-", "-");
+    else
+        std::printf(" %9.2f %9.2f %6d\n", median(s.latencies), percentile(s.latencies, 95), s.unpainted);
 }
 
 void usage()
