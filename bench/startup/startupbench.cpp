@@ -151,6 +151,17 @@ public:
                         track(ce->window);
                         const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
                         xcb_change_window_attributes(m_conn, ce->window, XCB_CW_EVENT_MASK, &structure);
+                        // A window manager may have mapped it before the request arrived:
+                        // then its map is taken as seen now.
+                        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+                            m_conn, xcb_get_window_attributes(m_conn, ce->window), nullptr);
+                        const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED && !a->override_redirect;
+                        free(a);
+                        if (mapped && target == XCB_WINDOW_NONE
+                            && windowTitle(ce->window).find(title) != std::string::npos) {
+                            target = ce->window;
+                            mapMs = msSince(start, Clock::now());
+                        }
                     }
                 } else if (type == XCB_MAP_NOTIFY) {
                     const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
