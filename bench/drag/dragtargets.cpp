@@ -8,7 +8,7 @@
 #include "fakeplatform.h"
 #include "floor/floorwindow.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/unexpectederror.h"
+#include "mainwindow/huebixapplication.h"
 
 #include <QApplication>
 #include <QCheckBox>

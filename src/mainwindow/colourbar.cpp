@@ -38,7 +38,7 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
         pixels[i] = qRgb(c.red, c.green, c.blue);
     }
     update();
-    if (before != m_cells[static_cast<size_t>(m_currentCell)]) {
+    if (QAccessible::isActive() && before != m_cells[static_cast<size_t>(m_currentCell)]) {
         // The name carries the current cell's colour.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
