@@ -67,4 +67,41 @@ void ReadPaletteFileBench(benchmark::State& state)
 }
 BENCHMARK(ReadPaletteFileBench)->Name("ReadPaletteFile")->Unit(benchmark::kMillisecond);
 
+// Open's read of a file at the reader's limits: 1000 lines of about 1 KB (1,024,000 bytes),
+// in UTF-8 or in Windows-1252, which is not a palette and is refused once read.
+void ReadPaletteFileAtLimitBench(benchmark::State& state)
+{
+    const bool utf8 = state.range(0) == 1;
+    QByteArray line(1020, 'a');
+    for (int i = 0; i < line.size(); i += 40)
+        line[i] = ' ';
+    line.append(utf8 ? "\xC3\xA9" : "\xE9\xE9"); // the same two-byte length either way
+    line.append("\r\n");
+    QByteArray bytes;
+    for (int i = 0; i < MaxPaletteLines; ++i)
+        bytes.append(line);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("the file was not written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const PaletteLinesResult lines = CollectPaletteLines(file);
+        if (lines.lines.size() != MaxPaletteLines) {
+            state.SkipWithError("the lines were not read");
+            break;
+        }
+        PaletteState read;
+        benchmark::DoNotOptimize(ReadPaletteFile(lines.lines, read));
+    }
+    state.SetLabel(utf8 ? "UTF-8" : "Windows-1252");
+}
+BENCHMARK(ReadPaletteFileAtLimitBench)->Name("ReadPaletteFileAtLimit")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 } // namespace

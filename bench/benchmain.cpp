@@ -2,6 +2,7 @@
 // one table of medians with the budgets that apply.
 #include "benchsupport.h"
 
+#include "mainwindow/framepacer.h"
 #include "mainwindow/huebixapplication.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,12 @@ namespace huebix::bench {
 void paintPending()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A paced window holds a repaint for the next frame; the benchmarks measure the
+    // work of every step, so what is held is painted now.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* pacer = window->findChild<FramePacer*>(QString(), Qt::FindDirectChildrenOnly))
+            pacer->paintNow();
+    }
 }
 
 ShownMainWindow::ShownMainWindow()
@@ -44,6 +51,7 @@ const std::map<std::string, double>& budgets()
         {"DisplayRefresh", 1.0},   // one colour step with its repaint
         {"ScrollBarDrag256", 256.0}, // the same step 256 times: never behind the pointer
         {"NearestJavaScriptName", 1.0}, // the nearest-name search of one colour, over all of them
+        {"ReadPaletteFileAtLimit", 5.0}, // Open's read of the largest file it reads
     };
     return table;
 }

@@ -10,7 +10,8 @@
 // take turns, so drift of the machine hits all of them alike.
 //
 // With --subject, the subject's medians are checked against the budgets: first frame within
-// 1.2 times the floor's and at most half the peer's, peak memory within 1.1 times the
+// 1.05 times the floor's and at most half the peer's (a ratio fails only when the even and
+// the odd rounds both miss it), peak memory within 1.1 times the
 // floor's, idle CPU under 0.2 percent of one core, no OpenGL driver loaded. A missed budget
 // ends the tool with status 3. HUEBIX_STARTBENCH_DEBUG=1 prints every window event.
 //
@@ -70,6 +71,7 @@ struct StartResult {
 
 struct Samples {
     std::vector<double> mapMs, paintMs, peakMiB, rssMiB;
+    std::vector<double> paintHalves[2]; // first frames of the even and of the odd rounds
     double idleCpuPercent = -1;
     std::set<std::string> glLibraries;
     int failures = 0;
@@ -143,8 +145,24 @@ public:
                 if (type == XCB_CREATE_NOTIFY) {
                     const auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
                     // Tracked from its creation, so no drawing after the map is missed.
-                    if (ce->parent == m_root)
+                    // Its own map is watched too: a window manager puts it into a frame
+                    // before mapping it, and the root then sees only the frame's map.
+                    if (ce->parent == m_root) {
                         track(ce->window);
+                        const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                        xcb_change_window_attributes(m_conn, ce->window, XCB_CW_EVENT_MASK, &structure);
+                        // A window manager may have mapped it before the request arrived:
+                        // then its map is taken as seen now.
+                        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+                            m_conn, xcb_get_window_attributes(m_conn, ce->window), nullptr);
+                        const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED && !a->override_redirect;
+                        free(a);
+                        if (mapped && target == XCB_WINDOW_NONE
+                            && windowTitle(ce->window).find(title) != std::string::npos) {
+                            target = ce->window;
+                            mapMs = msSince(start, Clock::now());
+                        }
+                    }
                 } else if (type == XCB_MAP_NOTIFY) {
                     const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
                     const std::string name = windowTitle(me->window);
@@ -412,6 +430,7 @@ int main(int argc, char* argv[])
                 }
                 s.mapMs.push_back(r.mapMs);
                 s.paintMs.push_back(r.paintMs);
+                s.paintHalves[round % 2].push_back(r.paintMs);
                 s.peakMiB.push_back(r.peakMiB);
                 s.rssMiB.push_back(r.rssMiB);
                 s.glLibraries.insert(r.glLibraries.begin(), r.glLibraries.end());
@@ -456,14 +475,26 @@ int main(int argc, char* argv[])
                         ok ? "ok" : "MISSED");
         };
         std::printf("\nStart-up budgets of %s (medians)\n", subjectLabel.c_str());
+        // A first-frame ratio fails only when the even rounds and the odd rounds, two
+        // interleaved runs, both miss it: one half over alone is the machine's load.
+        const auto checkRatio = [&](const std::string& what, const Samples& other, double budget) {
+            const double ratio = median(subject->paintMs) / median(other.paintMs);
+            const double even = median(subject->paintHalves[0]) / median(other.paintHalves[0]);
+            const double odd = median(subject->paintHalves[1]) / median(other.paintHalves[1]);
+            const bool missed = even > budget && odd > budget;
+            met = met && !missed;
+            std::printf("  %-40s %9.3f    <= %6.2f    %s (halves %.3f, %.3f)\n", what.c_str(), ratio, budget,
+                        missed                          ? "MISSED"
+                        : (even > budget || odd > budget) ? "ok, one half over: load"
+                                                          : "ok",
+                        even, odd);
+        };
         if (floorRun) {
-            check("first frame / floor's", median(subject->paintMs) / median(floorRun->paintMs),
-                  "", 1.2, false);
+            checkRatio("first frame / floor's", *floorRun, 1.05);
             check("peak memory / floor's", median(subject->peakMiB) / median(floorRun->peakMiB), "", 1.1, false);
         }
         if (peerRun)
-            check(("first frame / " + peerLabel + "'s").c_str(), median(subject->paintMs) / median(peerRun->paintMs), "",
-                  0.5, false);
+            checkRatio("first frame / " + peerLabel + "'s", *peerRun, 0.5);
         else if (!peerLabel.empty())
             std::printf("  %-40s not installed: no comparison\n", peerLabel.c_str());
         if (subject->idleCpuPercent >= 0)

@@ -12,7 +12,9 @@ namespace huebix {
 
 ColourBar::ColourBar(QWidget* parent)
     : QWidget(parent)
+    , m_row(CellCount, 1, QImage::Format_RGB32)
 {
+    m_row.fill(Qt::black);
     installColourAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached by Tab only: a click applies a cell and leaves the focus where it was.
@@ -43,8 +45,13 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
         return;
     const Rgb before = m_cells[static_cast<size_t>(m_currentCell)];
     m_cells = cells;
+    auto* pixels = reinterpret_cast<QRgb*>(m_row.bits());
+    for (int i = 0; i < CellCount; ++i) {
+        const Rgb& c = cells[static_cast<size_t>(i)];
+        pixels[i] = qRgb(c.red, c.green, c.blue);
+    }
     update();
-    if (before != m_cells[static_cast<size_t>(m_currentCell)]) {
+    if (QAccessible::isActive() && before != m_cells[static_cast<size_t>(m_currentCell)]) {
         // The name carries the current cell's colour.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -100,16 +107,12 @@ QRect ColourBar::focusRingRect() const
     return cellRect(m_currentCell).adjusted(-1, 0, 1, 0).intersected(rect());
 }
 
-void ColourBar::paintEvent(QPaintEvent* event)
+void ColourBar::paintEvent(QPaintEvent*)
 {
+    // One image of a pixel per cell, stretched by whole pixels, instead of 256 fills: a
+    // drag repaints the whole bar every frame.
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const int first = qMax(0, cellAt(dirty.left()));
-    const int last = qMin(CellCount - 1, dirty.right() / m_cellWidth);
-    for (int i = first; i <= last; ++i) {
-        const Rgb& c = m_cells[static_cast<size_t>(i)];
-        painter.fillRect(cellRect(i), QColor(c.red, c.green, c.blue));
-    }
+    painter.drawImage(QRect(0, 0, CellCount * m_cellWidth, m_cellHeight), m_row);
     if (hasFocus()) {
         // Black and white, so the ring shows on any shade.
         const QRect ring = focusRingRect();

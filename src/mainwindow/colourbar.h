@@ -2,6 +2,7 @@
 
 #include "colour/rgb.h"
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -66,6 +67,7 @@ private:
     QRect focusRingRect() const;
 
     std::array<Rgb, CellCount> m_cells{};
+    QImage m_row; // one pixel for each cell, drawn stretched to the bar's size
     int m_pressedCell = -1;
     int m_currentCell = 0;
     int m_cellWidth = CellWidth;

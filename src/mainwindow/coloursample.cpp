@@ -31,9 +31,12 @@ void ColourSample::setBackColor(qint32 colour)
         return;
     m_backColor = colour;
     update();
-    // A screen reader hears the new colour: the name carries it.
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // A screen reader hears the new colour: the name carries it. Nothing is made for a
+    // drag's every step when no assistive technology listens.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ColourSample::paintEvent(QPaintEvent*)

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <initializer_list>
+#include <utility>
 
 namespace huebix {
 
@@ -136,9 +138,14 @@ void EditingPanel::showValues(Rgb colour)
     {
         const QScopedValueRollback<bool> showing(m_valueBoxEventsActive, false);
         const bool hex = !optSetDec->isChecked();
-        txtSetRed->setText(ChannelText(colour.red, hex));
-        txtSetGreen->setText(ChannelText(colour.green, hex));
-        txtSetBlue->setText(ChannelText(colour.blue, hex));
+        // A drag changes one channel: the other boxes keep their text and are not laid out
+        // and painted again.
+        for (const auto& [box, channel] :
+             {std::pair{txtSetRed, colour.red}, std::pair{txtSetGreen, colour.green}, std::pair{txtSetBlue, colour.blue}}) {
+            const QString text = ChannelText(channel, hex);
+            if (box->text() != text)
+                box->setText(text);
+        }
     }
     cmdSetColor->setEnabled(false);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
 #include "mainwindow/screenpick.h"
@@ -51,6 +52,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
+    // A drag changes the window faster than the screen shows it: paint once per frame.
+    new FramePacer(this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });

@@ -1,6 +1,5 @@
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"
-#include "palette/windows1252.h"
 
 #include <QIODevice>
 #include <QList>
@@ -23,55 +22,51 @@ PaletteLinesResult Rejected(bool PaletteLinesResult::*flag)
 
 PaletteLinesResult CollectPaletteLines(QIODevice& device)
 {
-    QList<QByteArray> lineBytes;
-    QByteArray current;
-    bool afterCarriageReturn = false;
-    qint64 totalBytes = 0;
-    QByteArray chunk(ReadChunkBytes, Qt::Uninitialized);
-
+    // The bytes are read into one buffer and looked at once: line ends are counted as each
+    // piece arrives, so a file of too many lines is refused without reading on; the whole
+    // text is decoded in one pass and then cut at its line ends.
+    QByteArray bytes;
+    bytes.reserve(ReadChunkBytes);
+    qsizetype lineEnds = 0;
     for (;;) {
         // One byte beyond the cap is enough to know that the file is too large.
-        const qint64 wanted = std::min(ReadChunkBytes, MaxPaletteFileBytes + 1 - totalBytes);
-        const qint64 got = device.read(chunk.data(), wanted);
+        const qint64 wanted = std::min(ReadChunkBytes, MaxPaletteFileBytes + 1 - bytes.size());
+        const qsizetype start = bytes.size();
+        if (bytes.capacity() < start + wanted)
+            bytes.reserve(std::max<qsizetype>(bytes.capacity() * 2, start + wanted));
+        bytes.resize(start + wanted);
+        const qint64 got = device.read(bytes.data() + start, wanted);
         if (got < 0)
             return Rejected(&PaletteLinesResult::readError);
+        bytes.resize(start + got);
         if (got == 0)
             break;
-        totalBytes += got;
-        for (qint64 i = 0; i < got; ++i) {
-            const char byte = chunk[i];
-            if (afterCarriageReturn) {
-                afterCarriageReturn = false;
-                if (byte == '\n')
-                    continue; // the LF of a CR LF pair
-            }
-            if (byte == '\r') {
-                lineBytes.append(current);
-                current.clear();
-                afterCarriageReturn = true;
-                if (lineBytes.size() > MaxPaletteLines)
-                    return Rejected(&PaletteLinesResult::tooManyLines);
-            } else {
-                current.append(byte);
-            }
-        }
-        if (totalBytes > MaxPaletteFileBytes)
+        lineEnds += std::count(bytes.cbegin() + start, bytes.cend(), '\r');
+        if (lineEnds > MaxPaletteLines)
+            return Rejected(&PaletteLinesResult::tooManyLines);
+        if (bytes.size() > MaxPaletteFileBytes)
             return Rejected(&PaletteLinesResult::tooLarge);
     }
-    // Text after the last line end is a last line; a file that ends with a line end has none.
-    if (!current.isEmpty()) {
-        lineBytes.append(current);
-        if (lineBytes.size() > MaxPaletteLines)
-            return Rejected(&PaletteLinesResult::tooManyLines);
-    }
 
-    // CR and LF never occur inside a UTF-8 sequence, so the lines are valid UTF-8
-    // exactly when the whole file is.
-    const bool utf8 = std::all_of(lineBytes.cbegin(), lineBytes.cend(), IsValidUtf8);
+    // CR and LF never occur inside a UTF-8 sequence, so the text decodes the same whole
+    // as line by line.
+    const QString text = DecodePaletteText(bytes);
+    const QStringView view(text);
     PaletteLinesResult result;
-    result.lines.reserve(lineBytes.size());
-    for (const QByteArray& bytes : lineBytes)
-        result.lines.append(utf8 ? DecodePaletteText(bytes) : FromWindows1252(bytes));
+    result.lines.reserve(lineEnds + 1);
+    qsizetype from = 0;
+    for (qsizetype end = view.indexOf(u'\r', from); end >= 0; end = view.indexOf(u'\r', from)) {
+        result.lines.append(view.sliced(from, end - from).toString());
+        from = end + 1;
+        if (from < view.size() && view[from] == u'\n')
+            ++from; // the LF of a CR LF pair
+    }
+    // Text after the last line end is a last line; a file that ends with a line end has none.
+    if (from < view.size()) {
+        if (result.lines.size() >= MaxPaletteLines)
+            return Rejected(&PaletteLinesResult::tooManyLines);
+        result.lines.append(view.sliced(from).toString());
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "palette/windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace huebix {
 
@@ -42,8 +43,10 @@ bool IsContinuation(unsigned char byte)
 QString FromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(CharacterOfByte(static_cast<unsigned char>(bytes[i])));
+        out[i] = CharacterOfByte(in[i]);
     return text;
 }
 
@@ -62,9 +65,19 @@ std::optional<QByteArray> ToWindows1252(const QString& text)
 bool IsValidUtf8(const QByteArray& bytes)
 {
     const auto size = bytes.size();
+    const char* data = bytes.constData();
     qsizetype i = 0;
     while (i < size) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
+        // Plain ASCII, the bulk of any palette file, is passed over eight bytes at a time.
+        if (size - i >= 8) {
+            quint64 eight;
+            std::memcpy(&eight, data + i, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto lead = static_cast<unsigned char>(data[i]);
         if (lead < 0x80) {
             ++i;
             continue;

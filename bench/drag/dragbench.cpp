@@ -1,0 +1,594 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drag benchmark: the drags a user makes, made on the real program under the X server in
+// DISPLAY through the XTEST extension, with the floor window under the same drags in the
+// same run, the programs taking turns.
+//
+// A scroll bar drag presses the red scroll bar's thumb, moves it in one-pixel steps at
+// 125 Hz and lets go; a screen pick drag checks Colour Pick Mode once, then presses the
+// selected sample and moves across the whole screen in steps at 125 Hz before letting go
+// (the floor, which cannot pick, gets the same press and moves on its first sample: what
+// Qt's own move handling costs). For each drag the tool reads the CPU time of the program
+// and of the X server from /proc before and after, and watches the program's window with
+// the DAMAGE extension: a burst of damage (notifications less than a millisecond apart) is
+// one repaint, and a step's latency is the time from sending the step to the start of the
+// next repaint.
+//
+// With --check, the budgets are checked: the program's CPU per scroll bar step at most
+// 1.1 times the floor's, and the 95th percentile of step-to-repaint latency at most one
+// frame (16.7 ms). The rounds are split into two interleaved halves; a ratio fails only
+// when both halves miss, and the latency fails only when the floor itself, on the same
+// machine at the same time, keeps within the frame (otherwise it measures the load).
+// A missed budget ends the tool with status 3.
+//
+// usage: huebix_dragbench [--rounds N] [--steps N] [--pick-moves N] [--check]
+//                         HUEBIX_EXECUTABLE FLOOR_EXECUTABLE
+#include "dragtargets.h"
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t k = std::min(v.size() - 1, static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size()))) - 1);
+    return v[k];
+}
+
+// CPU time of all the threads of a process in nanoseconds (utime + stime as the scheduler
+// counts them, in each thread's schedstat: finer than the clock ticks of /proc/<pid>/stat).
+long long cpuNanoseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns)
+            total += ns;
+    }
+    return total;
+}
+
+// The X server's process: the Xvfb (or Xorg) whose command line names this display.
+pid_t serverPid()
+{
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    display = display.substr(0, display.find('.', display.find(':')));
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "cmdline");
+        std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> parts;
+        for (size_t start = 0; start < args.size();) {
+            const size_t end = args.find('\0', start);
+            parts.push_back(args.substr(start, end - start));
+            start = end == std::string::npos ? args.size() : end + 1;
+        }
+        if (parts.empty())
+            continue;
+        const std::string exe = std::filesystem::path(parts[0]).filename().string();
+        if ((exe == "Xvfb" || exe == "Xorg" || exe == "X") && std::find(parts.begin(), parts.end(), display) != parts.end())
+            return static_cast<pid_t>(std::stoi(name));
+    }
+    return 0;
+}
+
+struct Running {
+    std::string label;
+    pid_t pid = 0;
+    xcb_window_t window = 0;
+    std::filesystem::path home;
+    DragTargets targets;
+    DragPoint thumb; // where the thumb is now, in the window's coordinates
+};
+
+// What one drag cost and how the window followed it.
+struct DragResult {
+    double programMsPerStep = 0;
+    double serverMsPerStep = 0;
+    double repaintsPerStep = 0;
+    std::vector<double> latencies;
+    int unpaintedSteps = 0; // steps with no repaint after them
+};
+
+class XSession {
+public:
+    XSession()
+    {
+        m_conn = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_conn))
+            throw std::runtime_error("cannot connect to the X server in DISPLAY");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
+        if (!damage || !damage->present)
+            throw std::runtime_error("the X server has no DAMAGE extension");
+        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(m_conn, &xcb_test_id);
+        if (!xtest || !xtest->present)
+            throw std::runtime_error("the X server has no XTEST extension");
+        m_damageEvent = damage->first_event;
+        free(xcb_damage_query_version_reply(
+            m_conn, xcb_damage_query_version(m_conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+        m_utf8String = atom("UTF8_STRING");
+        m_netWmName = atom("_NET_WM_NAME");
+        xcb_flush(m_conn);
+    }
+    ~XSession() { xcb_disconnect(m_conn); }
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Starts a program in a fresh home and waits until its window with the title is
+    // mapped and painted; the window is then watched for damage.
+    Running start(const std::string& label, const std::string& executable, const std::string& title)
+    {
+        Running r;
+        r.label = label;
+        const std::filesystem::path parent = std::filesystem::temp_directory_path() / "huebix-dragbench";
+        std::filesystem::create_directories(parent);
+        std::string pattern = (parent / "home-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        r.home = pattern.c_str();
+        for (const char* sub : {".config", ".cache", ".local/share", "runtime"})
+            std::filesystem::create_directories(r.home / sub);
+        std::filesystem::permissions(r.home / "runtime", std::filesystem::perms::owner_all);
+        drain();
+        const Clock::time_point started = Clock::now();
+        r.pid = fork();
+        if (r.pid == 0) {
+            setenv("HOME", r.home.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (r.home / ".config").c_str(), 1);
+            setenv("XDG_CACHE_HOME", (r.home / ".cache").c_str(), 1);
+            setenv("XDG_DATA_HOME", (r.home / ".local/share").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (r.home / "runtime").c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (chdir(r.home.c_str()) != 0)
+                _exit(126);
+            const int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) {
+                dup2(devnull, STDOUT_FILENO);
+                dup2(devnull, STDERR_FILENO);
+            }
+            execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        while (r.window == 0) {
+            if (msBetween(started, Clock::now()) > 20000)
+                throw std::runtime_error("no window titled \"" + title + "\" from " + executable);
+            pump(Clock::now() + std::chrono::milliseconds(50), [&](xcb_generic_event_t* e) {
+                if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                    return;
+                const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (!me->override_redirect && windowTitle(me->window).find(title) != std::string::npos)
+                    r.window = me->window;
+            });
+        }
+        m_damage = xcb_generate_id(m_conn);
+        xcb_damage_create(m_conn, m_damage, r.window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        m_watched = r.window;
+        settle(1000);
+        xcb_damage_destroy(m_conn, m_damage);
+        m_watched = 0;
+        return r;
+    }
+
+    void stop(Running& r)
+    {
+        kill(r.pid, SIGTERM);
+        int status = 0;
+        waitpid(r.pid, &status, 0);
+        std::filesystem::remove_all(r.home);
+    }
+
+    // Brings the window to the top and watches it; a settle lets its repaint pass.
+    void focus(const Running& r)
+    {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_conn, r.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        m_damage = xcb_generate_id(m_conn);
+        xcb_damage_create(m_conn, m_damage, r.window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        m_watched = r.window;
+        xcb_flush(m_conn);
+        settle(300);
+    }
+
+    void unfocus()
+    {
+        xcb_damage_destroy(m_conn, m_damage);
+        m_watched = 0;
+        xcb_flush(m_conn);
+        drain();
+    }
+
+    DragPoint origin(const Running& r)
+    {
+        xcb_translate_coordinates_reply_t* t =
+            xcb_translate_coordinates_reply(m_conn, xcb_translate_coordinates(m_conn, r.window, m_root, 0, 0), nullptr);
+        DragPoint p;
+        if (t) {
+            p = {t->dst_x, t->dst_y};
+            free(t);
+        }
+        return p;
+    }
+
+    void moveTo(int x, int y)
+    {
+        xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, static_cast<int16_t>(x),
+                            static_cast<int16_t>(y), 0);
+        xcb_flush(m_conn);
+    }
+
+    void button(bool down)
+    {
+        xcb_test_fake_input(m_conn, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_flush(m_conn);
+    }
+
+    void click(int x, int y)
+    {
+        moveTo(x, y);
+        settle(50);
+        button(true);
+        settle(30);
+        button(false);
+        settle(300);
+    }
+
+    // One drag: press at from, move through the points at 125 Hz, let go; measured.
+    DragResult drag(const Running& r, pid_t server, DragPoint from, const std::vector<DragPoint>& points)
+    {
+        moveTo(from.x, from.y);
+        settle(100);
+        m_damageTimes.clear();
+        const long long cpu0 = cpuNanoseconds(r.pid);
+        const long long server0 = server ? cpuNanoseconds(server) : 0;
+        button(true);
+        const Clock::time_point t0 = Clock::now();
+        std::vector<Clock::time_point> sent;
+        for (size_t i = 0; i < points.size(); ++i) {
+            pump(t0 + std::chrono::microseconds(8000 * (i + 1)), [](xcb_generic_event_t*) {});
+            moveTo(points[i].x, points[i].y);
+            sent.push_back(Clock::now());
+        }
+        pump(Clock::now() + std::chrono::milliseconds(50), [](xcb_generic_event_t*) {});
+        button(false);
+        settle(200);
+        const long long cpu1 = cpuNanoseconds(r.pid);
+        const long long server1 = server ? cpuNanoseconds(server) : 0;
+
+        // Bursts of damage less than a millisecond apart are one repaint.
+        std::vector<Clock::time_point> repaints;
+        for (const Clock::time_point t : m_damageTimes) {
+            if (repaints.empty() || msBetween(m_lastOfBurst, t) > 1.0)
+                repaints.push_back(t);
+            m_lastOfBurst = t;
+        }
+        DragResult result;
+        const double steps = static_cast<double>(points.size());
+        result.programMsPerStep = static_cast<double>(cpu1 - cpu0) / 1e6 / steps;
+        result.serverMsPerStep = static_cast<double>(server1 - server0) / 1e6 / steps;
+        size_t during = 0;
+        for (const Clock::time_point t : repaints) {
+            if (t > t0)
+                ++during;
+        }
+        result.repaintsPerStep = static_cast<double>(during) / steps;
+        size_t k = 0;
+        for (const Clock::time_point s : sent) {
+            while (k < repaints.size() && repaints[k] < s)
+                ++k;
+            if (k == repaints.size())
+                ++result.unpaintedSteps;
+            else
+                result.latencies.push_back(msBetween(s, repaints[k]));
+        }
+        return result;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            m_conn, xcb_intern_atom(m_conn, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+
+    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(m_conn, xcb_get_property(m_conn, 0, window, name, type, 0, 1024), nullptr);
+        std::string value;
+        if (r) {
+            value.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                         static_cast<size_t>(xcb_get_property_value_length(r)));
+            free(r);
+        }
+        return value;
+    }
+
+    std::string windowTitle(xcb_window_t window)
+    {
+        const std::string t = property(window, m_netWmName, m_utf8String);
+        return t.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
+    }
+
+    // Handles events until the deadline: damage of the watched window is timed and
+    // subtracted, everything else goes to handle.
+    template <typename Handler>
+    void pump(Clock::time_point deadline, Handler handle)
+    {
+        const int fd = xcb_get_file_descriptor(m_conn);
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn)) {
+                if ((e->response_type & 0x7f) == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+                    const auto* de = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                    xcb_damage_subtract(m_conn, de->damage, XCB_NONE, XCB_NONE);
+                    xcb_flush(m_conn);
+                    if (m_watched && de->drawable == m_watched)
+                        m_damageTimes.push_back(Clock::now());
+                } else {
+                    handle(e);
+                }
+                free(e);
+            }
+            if (xcb_connection_has_error(m_conn))
+                throw std::runtime_error("the X connection broke");
+            const double left = msBetween(Clock::now(), deadline);
+            if (left <= 0)
+                return;
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(std::ceil(left)));
+        }
+    }
+
+    // Waits until the watched window has not changed for a while (at most ms * 5).
+    void settle(int ms)
+    {
+        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms * 5);
+        for (;;) {
+            const size_t before = m_damageTimes.size();
+            pump(Clock::now() + std::chrono::milliseconds(ms), [](xcb_generic_event_t*) {});
+            if (m_damageTimes.size() == before || Clock::now() > end)
+                return;
+        }
+    }
+
+    void drain()
+    {
+        xcb_flush(m_conn);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn))
+            free(e);
+    }
+
+    xcb_connection_t* m_conn = nullptr;
+    xcb_window_t m_root = 0;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_utf8String = 0;
+    xcb_atom_t m_netWmName = 0;
+    xcb_damage_damage_t m_damage = 0;
+    xcb_window_t m_watched = 0;
+    std::vector<Clock::time_point> m_damageTimes;
+    Clock::time_point m_lastOfBurst;
+};
+
+struct Series {
+    std::vector<double> program[2], server[2], repaints[2]; // by half: even and odd rounds
+    std::vector<double> latencies;
+    int unpainted = 0;
+
+    void add(int round, const DragResult& r)
+    {
+        program[round % 2].push_back(r.programMsPerStep);
+        server[round % 2].push_back(r.serverMsPerStep);
+        repaints[round % 2].push_back(r.repaintsPerStep);
+        latencies.insert(latencies.end(), r.latencies.begin(), r.latencies.end());
+        unpainted += r.unpaintedSteps;
+    }
+    static std::vector<double> both(const std::vector<double> (&halves)[2])
+    {
+        std::vector<double> all = halves[0];
+        all.insert(all.end(), halves[1].begin(), halves[1].end());
+        return all;
+    }
+};
+
+void printRow(const char* drag, const std::string& label, const Series& s)
+{
+    std::printf("%-11s %-8s %9.3f %9.3f %9.3f", drag, label.c_str(), median(Series::both(s.program)),
+                median(Series::both(s.server)), median(Series::both(s.repaints)));
+    // A drag that changes nothing shown (the floor's moves) has no latency to give.
+    if (s.latencies.empty())
+        std::printf(" %9s %9s %6s\n", "-", "-", "-");
+    else
+        std::printf(" %9.2f %9.2f %6d\n", median(s.latencies), percentile(s.latencies, 95), s.unpainted);
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: huebix_dragbench [--rounds N] [--steps N] [--pick-moves N] [--check]\n"
+                         "                        HUEBIX_EXECUTABLE FLOOR_EXECUTABLE\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int rounds = 15;
+    int steps = 200;
+    int pickMoves = 280;
+    bool check = false;
+    std::vector<std::string> executables;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (arg == "--steps" && i + 1 < argc)
+            steps = std::atoi(argv[++i]);
+        else if (arg == "--pick-moves" && i + 1 < argc)
+            pickMoves = std::atoi(argv[++i]);
+        else if (arg == "--check")
+            check = true;
+        else if (!arg.empty() && arg[0] != '-')
+            executables.push_back(std::filesystem::absolute(arg).string());
+        else {
+            usage();
+            return 2;
+        }
+    }
+    if (executables.size() != 2 || rounds < 2 || steps < 1 || pickMoves < 1) {
+        usage();
+        return 2;
+    }
+
+    try {
+        int qtArgc = 1;
+        const std::map<std::string, DragTargets> targets = findDragTargets(qtArgc, argv);
+        XSession x;
+        const pid_t server = serverPid();
+        std::vector<Running> programs;
+        programs.push_back(x.start("huebix", executables[0], "Huebix - New palette"));
+        programs.push_back(x.start("floor", executables[1], "Huebix floor"));
+        // Every drag starts from the bar's smallest value, so the steps never run into its
+        // end: the thumb is first dragged (unmeasured) far to the left.
+        const auto resetThumb = [&](Running& p, DragPoint o) {
+            const DragPoint from{o.x + p.thumb.x, o.y + p.thumb.y};
+            std::vector<DragPoint> left;
+            for (int i = 1; i <= 40; ++i)
+                left.push_back({from.x - i * 20, from.y});
+            x.drag(p, 0, from, left);
+            p.thumb = p.targets.thumbAtMinimum;
+        };
+        for (Running& p : programs) {
+            p.targets = targets.at(p.label);
+            x.focus(p);
+            const DragPoint o = x.origin(p);
+            p.thumb = p.targets.thumb;
+            resetThumb(p, o);
+            if (p.targets.pickMode.x != 0)
+                x.click(o.x + p.targets.pickMode.x, o.y + p.targets.pickMode.y);
+            x.unfocus();
+        }
+
+        std::vector<Series> barSeries(programs.size()), pickSeries(programs.size());
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t k = 0; k < programs.size(); ++k) {
+                const size_t i = (k + static_cast<size_t>(round)) % programs.size();
+                Running& p = programs[i];
+                x.focus(p);
+                const DragPoint o = x.origin(p);
+                resetThumb(p, o);
+                const DragPoint from{o.x + p.targets.thumbAtMinimum.x, o.y + p.targets.thumbAtMinimum.y};
+                std::vector<DragPoint> points;
+                for (int s = 1; s <= steps; ++s)
+                    points.push_back({from.x + s, from.y});
+                barSeries[i].add(round, x.drag(p, server, from, points));
+                p.thumb.x += steps;
+
+                // The screen pick: from the sample across the screen, left to right, and
+                // back onto the sample, so the colour let go is the one already shown.
+                const DragPoint sample{o.x + p.targets.sample.x, o.y + p.targets.sample.y};
+                std::vector<DragPoint> moves;
+                for (int s = 1; s < pickMoves; ++s)
+                    moves.push_back({static_cast<int>(std::lround(1279.0 * s / (pickMoves - 1))), sample.y});
+                moves.push_back(sample);
+                pickSeries[i].add(round, x.drag(p, server, sample, moves));
+                x.unfocus();
+            }
+        }
+        for (Running& p : programs)
+            x.stop(p);
+
+        std::printf("Drags under the X server: %d rounds, programs taking turns; medians of the rounds,\n"
+                    "latency over every step of every round. CPU in ms per step (pick: per move).\n",
+                    rounds);
+        std::printf("%-11s %-8s %9s %9s %9s %9s %9s %6s\n", "drag", "program", "CPU", "X server", "repaints",
+                    "lat p50", "lat p95", "unpainted");
+        for (size_t i = 0; i < programs.size(); ++i)
+            printRow("scroll bar", programs[i].label, barSeries[i]);
+        for (size_t i = 0; i < programs.size(); ++i)
+            printRow("screen pick", programs[i].label, pickSeries[i]);
+
+        const Series& subject = barSeries[0];
+        const Series& floorRun = barSeries[1];
+        const double ratio = median(Series::both(subject.program)) / median(Series::both(floorRun.program));
+        const double ratioEven = median(subject.program[0]) / median(floorRun.program[0]);
+        const double ratioOdd = median(subject.program[1]) / median(floorRun.program[1]);
+        std::printf("\nhuebix CPU per scroll bar step / floor's: %.3f (halves %.3f and %.3f)\n", ratio, ratioEven,
+                    ratioOdd);
+        if (!check)
+            return 0;
+
+        bool met = true;
+        std::printf("\nDrag budgets of huebix\n");
+        {
+            const bool missed = ratioEven > 1.1 && ratioOdd > 1.1;
+            const bool unsteady = !missed && (ratioEven > 1.1 || ratioOdd > 1.1);
+            met = met && !missed;
+            std::printf("  %-44s %9.3f <= %5.2f %s\n", "CPU per scroll bar step / floor's", ratio, 1.1,
+                        missed ? "MISSED" : unsteady ? "ok (one half over: not the same ordering twice)" : "ok");
+        }
+        {
+            const double p95 = percentile(subject.latencies, 95);
+            const double floorP95 = percentile(floorRun.latencies, 95);
+            const bool over = p95 > 16.7 || subject.unpainted > 0;
+            const bool load = over && floorP95 > 16.7;
+            met = met && (!over || load);
+            std::printf("  %-44s %9.2f <= %5.1f %s\n", "step-to-repaint latency p95, ms", p95, 16.7,
+                        !over ? "ok"
+                        : load ? "reported: the floor lags too (load)"
+                               : "MISSED");
+        }
+        std::printf("DRAG BUDGETS %s\n", met ? "met" : "MISSED");
+        return met ? 0 : 3;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "huebix_dragbench: %s\n", e.what());
+        return 1;
+    }
+}
