@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 
@@ -34,10 +35,9 @@ qint64 FramePacer::frameIntervalOf(const QWidget* window)
 void FramePacer::paintNow()
 {
     m_held.stop();
-    m_delivering = true;
+    const QScopedValueRollback<bool> delivering(m_delivering, true);
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window, &request);
-    m_delivering = false;
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)

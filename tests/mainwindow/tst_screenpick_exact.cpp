@@ -2,120 +2,19 @@
 // Picks of single device pixels at every scale, on a virtual X server of the test's own:
 // the root window shows one-device-pixel columns and rows whose colour tells where they
 // lie, and the pointer and the left button are driven through XTEST as a user's mouse is.
-#include "fakeplatform.h"
+#include "realpickfixture.h"
 #include "testenvironment.h"
 
-#include "mainwindow/coloursample.h"
-#include "mainwindow/frmmain.h"
 #include "mainwindow/huebixapplication.h"
-#include "mainwindow/magnifier.h"
 #include "mainwindow/unexpectederror.h"
-#include "platform/qtservices.h"
-#include "platform/screenlayout.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
-#include <vector>
-
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 using namespace huebix;
 using namespace huebix::testing;
-
-namespace {
-
-// The colour of the root window's device pixel at p: x and y in the low bytes of red and
-// green, their high bits in blue, which is never 0 so that no pixel is the black of a pick
-// that has read nothing yet. Unique up to 4096 x 3840 pixels.
-QColor patternColour(QPoint p)
-{
-    return QColor(p.x() & 0xFF, p.y() & 0xFF, ((p.x() >> 8) & 0xF) << 4 | (((p.y() >> 8) + 1) & 0xF));
-}
-
-// The X server under the test, through Qt's own connection.
-class XServer {
-public:
-    XServer()
-    {
-        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            m_connection = x11->connection();
-        if (m_connection)
-            m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-    }
-
-    bool isValid() const { return m_screen != nullptr; }
-    QSize size() const { return QSize(m_screen->width_in_pixels, m_screen->height_in_pixels); }
-
-    // Paints the position pattern as the root window's background.
-    void paintPattern()
-    {
-        const QSize s = size();
-        const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
-        xcb_create_pixmap(m_connection, m_screen->root_depth, pixmap, m_screen->root, uint16_t(s.width()), uint16_t(s.height()));
-        const xcb_gcontext_t gc = xcb_generate_id(m_connection);
-        xcb_create_gc(m_connection, gc, pixmap, 0, nullptr);
-        constexpr int rowsPerStrip = 16; // within the core request size
-        std::vector<uint32_t> strip(size_t(s.width()) * rowsPerStrip);
-        for (int top = 0; top < s.height(); top += rowsPerStrip) {
-            const int rows = qMin(rowsPerStrip, s.height() - top);
-            for (int y = 0; y < rows; ++y)
-                for (int x = 0; x < s.width(); ++x)
-                    strip[size_t(y * s.width() + x)] = patternColour(QPoint(x, top + y)).rgb() & 0xFFFFFFu;
-            xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(s.width()), uint16_t(rows), 0,
-                          int16_t(top), 0, m_screen->root_depth, uint32_t(s.width() * rows * 4),
-                          reinterpret_cast<const uint8_t*>(strip.data()));
-        }
-        xcb_change_window_attributes(m_connection, m_screen->root, XCB_CW_BACK_PIXMAP, &pixmap);
-        xcb_clear_area(m_connection, 0, m_screen->root, 0, 0, 0, 0);
-        xcb_free_gc(m_connection, gc);
-        xcb_free_pixmap(m_connection, pixmap);
-        sync();
-    }
-
-    void movePointer(QPoint device)
-    {
-        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_screen->root, int16_t(device.x()),
-                            int16_t(device.y()), XCB_NONE);
-        sync();
-    }
-    void leftButton(bool down)
-    {
-        xcb_test_fake_input(m_connection, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0,
-                            0, XCB_NONE);
-        sync();
-    }
-    QPoint pointer() const
-    {
-        xcb_query_pointer_reply_t* reply =
-            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_screen->root), nullptr);
-        const QPoint p = reply ? QPoint(reply->root_x, reply->root_y) : QPoint(-1, -1);
-        free(reply);
-        return p;
-    }
-    // Colour masks of the root visual as the pattern assumes them.
-    bool hasPlainTrueColour() const
-    {
-        for (auto d = xcb_screen_allowed_depths_iterator(m_screen); d.rem; xcb_depth_next(&d))
-            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-                if (v.data->visual_id == m_screen->root_visual)
-                    return v.data->red_mask == 0xFF0000u && v.data->green_mask == 0xFF00u && v.data->blue_mask == 0xFFu
-                        && xcb_get_setup(m_connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-        return false;
-    }
-
-private:
-    void sync() const { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
-
-    xcb_connection_t* m_connection = nullptr;
-    const xcb_screen_t* m_screen = nullptr;
-};
-
-} // namespace
 
 class TestScreenPickExact : public QObject {
     Q_OBJECT
@@ -130,21 +29,15 @@ private slots:
     void nudgeGivesTheNeighbour();
 
 private:
-    ColourSample* sample() const;
-    QColor picked() const;
-    QColor applied() const;
-    bool picking() const { return m_window->findChild<QLabel*>(QStringLiteral("picPick"))->isVisible(); }
-    const QImage& magnified() const
-    {
-        return m_window->findChild<PickMagnifier*>(QStringLiteral("picPickMagnifier"))->pixels();
-    }
-    // Presses the left button on the sample and moves the pointer to target.
-    bool startPickAt(QPoint target);
+    QColor picked() const { return m_pick->picked(); }
+    QColor applied() const { return m_pick->applied(); }
+    bool picking() const { return m_pick && m_pick->picking(); }
+    const QImage& magnified() const { return m_pick->magnified(); }
+    ColourSample* sample() const { return m_pick->sample(); }
+    bool startPickAt(QPoint target) { return m_pick->startPickAt(target); }
 
     std::unique_ptr<XServer> m_x;
-    FakePlatform m_fakes;
-    std::unique_ptr<QtDisplayService> m_display;
-    std::unique_ptr<FrmMain> m_window;
+    std::unique_ptr<RealPickFixture> m_pick;
     int m_errors = 0;
 };
 
@@ -162,17 +55,9 @@ void TestScreenPickExact::initTestCase()
                       * qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS", QStringLiteral("1")).toDouble();
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
 
-    m_display = std::make_unique<QtDisplayService>();
-    QVERIFY(!m_display->picksThroughDesktop());
-    m_window = std::make_unique<FrmMain>(PlatformServices{m_fakes.messages, m_fakes.clipboard, m_fakes.events, *m_display,
-                                                          m_fakes.files, m_fakes.shell, m_fakes.windows, m_fakes.help});
-    m_window->findChild<QTimer*>(QStringLiteral("tmrClip"))->stop();
-    // In the middle of the screen, clear of the edges and corners that are picked.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    m_window->show();
-    m_window->move(screen.center() - m_window->rect().center());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->findChild<QCheckBox*>(QStringLiteral("chkColorPick"))->setChecked(true);
+    m_pick = std::make_unique<RealPickFixture>(*m_x);
+    QVERIFY(!m_pick->display.picksThroughDesktop());
+    QVERIFY(m_pick->showOn(QGuiApplication::primaryScreen()));
 }
 
 void TestScreenPickExact::init()
@@ -183,8 +68,8 @@ void TestScreenPickExact::init()
 
 void TestScreenPickExact::cleanup()
 {
-    if (m_x && picking()) // a failed case leaves the button down
-        m_x->leftButton(false);
+    if (m_pick) // a failed case leaves the button down
+        m_pick->releaseIfPicking();
     QTRY_VERIFY(!picking());
     UnexpectedErrorRouter::uninstall();
     QCOMPARE(m_errors, 0);
@@ -192,41 +77,7 @@ void TestScreenPickExact::cleanup()
 
 void TestScreenPickExact::cleanupTestCase()
 {
-    m_window.reset();
-}
-
-ColourSample* TestScreenPickExact::sample() const
-{
-    for (ColourSample* s : m_window->findChildren<ColourSample*>(QStringLiteral("picSample")))
-        if (s->property("index").toInt() == 0)
-            return s;
-    return nullptr;
-}
-
-QColor TestScreenPickExact::picked() const
-{
-    const Rgb c = m_window->testSeam().pickColour();
-    return QColor(c.red, c.green, c.blue);
-}
-
-QColor TestScreenPickExact::applied() const
-{
-    const Rgb c = m_window->scrollBarColour();
-    return QColor(c.red, c.green, c.blue);
-}
-
-bool TestScreenPickExact::startPickAt(QPoint target)
-{
-    const std::optional<QPoint> onSample =
-        ScreenLayout::current().deviceAt(QPointF(sample()->mapToGlobal(sample()->rect().center())));
-    if (!onSample)
-        return false;
-    m_x->movePointer(*onSample);
-    m_x->leftButton(true);
-    if (!QTest::qWaitFor([this] { return picking(); }))
-        return false;
-    m_x->movePointer(target);
-    return true;
+    m_pick.reset();
 }
 
 void TestScreenPickExact::picksThePixelUnderThePointer_data()
