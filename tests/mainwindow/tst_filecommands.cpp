@@ -37,6 +37,7 @@ class TestFileCommands : public QObject {
 private slots:
     void init();
     void saveAsWritesTheFileAndSetsTheCaption();
+    void saveRewritesTheSameFileWithoutADialog_data();
     void saveRewritesTheSameFileWithoutADialog();
     void openFillsTheMarksFromAFile();
     void longNamesFromAFileAreKeptWhole();
@@ -86,10 +87,19 @@ void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()
     f.window->close();
 }
 
+void TestFileCommands::saveRewritesTheSameFileWithoutADialog_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("text-file") << QStringLiteral("a.txt");
+    // The caption then reads as a new palette's; the palette is saved all the same.
+    QTest::newRow("file-named-new-palette") << QStringLiteral("New palette");
+}
+
 void TestFileCommands::saveRewritesTheSameFileWithoutADialog()
 {
+    QFETCH(QString, fileName);
     MainWindowFixture f;
-    const QString file = path(QStringLiteral("a.txt"));
+    const QString file = path(fileName);
     f.platform.files.answers.enqueue(file);
     f.action("mnuFileSave")->trigger(); // a new palette: Save acts as Save As
     QCOMPARE(f.platform.files.calls.size(), 1);
@@ -97,7 +107,7 @@ void TestFileCommands::saveRewritesTheSameFileWithoutADialog()
     f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(readAll(file).split('\n').at(5), QByteArray("1,2,3\r"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - a.txt"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - ") + fileName);
     f.window->close();
 }
 
