@@ -12,7 +12,7 @@ using namespace huebix;
 // A custom template that uses every token, as a user writing CSS and C constants might.
 const QString FullTemplate = QStringLiteral("#%UR%%UG%%UB% rgb(%DR%, %DG%, %DB%) 0x%LB%%LG%%LR% %LD%");
 
-void FormatCodeTextBench(benchmark::State& state)
+void formatCodeTextBench(benchmark::State& state)
 {
     const int format = static_cast<int>(state.range(0));
     // Colours spread over the cube, so no two steps in a row give the same text.
@@ -22,12 +22,12 @@ void FormatCodeTextBench(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         const Rgb& c = colours[i++ % colours.size()];
-        QString text = FormatCodeText(format, c.red, c.green, c.blue, FullTemplate);
+        QString text = formatCodeText(format, c.red, c.green, c.blue, FullTemplate);
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel(FormatListTexts().at(format).toStdString());
+    state.SetLabel(formatListTexts().at(format).toStdString());
 }
 
 } // namespace
 
-BENCHMARK(FormatCodeTextBench)->Name("FormatCodeText")->DenseRange(0, huebix::CodeFormatCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(formatCodeTextBench)->Name("FormatCodeText")->DenseRange(0, huebix::CodeFormatCount - 1)->Unit(benchmark::kMicrosecond);

@@ -27,7 +27,7 @@ constexpr int AllColours = 1 << 24;
 
 // One iteration is one colour: the sweep walks the whole cube, red fastest, once. Each
 // search is also timed on its own, so the note gives the median and the slowest colour.
-void NearestJavaScriptName(benchmark::State& state)
+void nearestJavaScriptNameBench(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     // Buckets of 0.1 us up to 10 ms; the last one holds anything slower.
@@ -38,7 +38,7 @@ void NearestJavaScriptName(benchmark::State& state)
     for (auto _ : state) {
         const Rgb c{colour & 255, (colour >> 8) & 255, colour >> 16};
         const auto start = Clock::now();
-        const NearestName nearest = FindNearestJavaScriptName(c);
+        const NearestName nearest = findNearestJavaScriptName(c);
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         benchmark::DoNotOptimize(nearest);
         exact += nearest.exact ? 1 : 0;
@@ -59,11 +59,11 @@ void NearestJavaScriptName(benchmark::State& state)
     std::snprintf(note, sizeof note, "per colour: median %.1f us, slowest %.0f us", median / 10.0, slowest);
     state.SetLabel(note);
 }
-BENCHMARK(NearestJavaScriptName)->Iterations(AllColours)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nearestJavaScriptNameBench)->Name("NearestJavaScriptName")->Iterations(AllColours)->Repetitions(1)->Unit(benchmark::kMicrosecond);
 
 // One step of the green scroll bar with the Colour Details window open: the main window's
 // refresh plus every row and the marks table, both windows repainted.
-void ColourDetailsRefresh(benchmark::State& state)
+void colourDetailsRefreshBench(benchmark::State& state)
 {
     ShownMainWindow w;
     w.window->findChild<QAction*>(QStringLiteral("mnuToolsColourDetails"))->trigger();
@@ -83,6 +83,6 @@ void ColourDetailsRefresh(benchmark::State& state)
         state.SkipWithError("the details were not repainted on every step");
     details->close();
 }
-BENCHMARK(ColourDetailsRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(colourDetailsRefreshBench)->Name("ColourDetailsRefresh")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,7 @@ using namespace huebix::bench;
 
 // One step of the green scroll bar: the display refresh (sample, value boxes, colour bar,
 // code text) and the repaint of everything that changed.
-void DisplayRefresh(benchmark::State& state)
+void displayRefreshBench(benchmark::State& state)
 {
     ShownMainWindow w;
     QScrollBar* green = w.find<QScrollBar>("hsbGreen");
@@ -33,11 +33,11 @@ void DisplayRefresh(benchmark::State& state)
     if (barPaints.paints < state.iterations())
         state.SkipWithError("the colour bar was not repainted on every step");
 }
-BENCHMARK(DisplayRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(displayRefreshBench)->Name("DisplayRefresh")->Unit(benchmark::kMillisecond);
 
 // A drag of the green thumb over all 256 positions, each step painted as it happens,
 // then the release that ends the drag.
-void ScrollBarDrag256(benchmark::State& state)
+void scrollBarDrag256Bench(benchmark::State& state)
 {
     ShownMainWindow w;
     QScrollBar* green = w.find<QScrollBar>("hsbGreen");
@@ -58,11 +58,11 @@ void ScrollBarDrag256(benchmark::State& state)
         state.SkipWithError("the colour bar was not repainted on every step of the drag");
     state.SetLabel("1 ms a step is the budget");
 }
-BENCHMARK(ScrollBarDrag256)->Unit(benchmark::kMillisecond);
+BENCHMARK(scrollBarDrag256Bench)->Name("ScrollBarDrag256")->Unit(benchmark::kMillisecond);
 
 // The fill that New and Open perform, with its repaint; the selected mark is changed
 // beforehand, so every fill has a real change to show.
-void FillColourMarksBench(benchmark::State& state)
+void fillColourMarksBench(benchmark::State& state)
 {
     ShownMainWindow w;
     int step = 0;
@@ -76,11 +76,11 @@ void FillColourMarksBench(benchmark::State& state)
         paintPending();
     }
 }
-BENCHMARK(FillColourMarksBench)->Name("FillColourMarks")->Unit(benchmark::kMillisecond);
+BENCHMARK(fillColourMarksBench)->Name("FillColourMarks")->Unit(benchmark::kMillisecond);
 
 // The main window's construction and load (settings, controls, toolbar), its showing
 // and its first paint: the in-process share of the program's start-up.
-void MainWindowStart(benchmark::State& state)
+void mainWindowStartBench(benchmark::State& state)
 {
     for (auto _ : state) {
         auto w = std::make_unique<ShownMainWindow>();
@@ -90,11 +90,11 @@ void MainWindowStart(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(MainWindowStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(mainWindowStartBench)->Name("MainWindowStart")->Unit(benchmark::kMillisecond);
 
 // The floor window with the same controls, built, shown and painted the same way: what
 // the main window's start would cost if it did nothing but make its widgets.
-void FloorWindowStart(benchmark::State& state)
+void floorWindowStartBench(benchmark::State& state)
 {
     for (auto _ : state) {
         std::unique_ptr<QMainWindow> window = makeFloorWindow();
@@ -110,6 +110,6 @@ void FloorWindowStart(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(FloorWindowStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorWindowStartBench)->Name("FloorWindowStart")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,54 +22,54 @@ MarkNameTable fullNames()
 PaletteState fullPalette()
 {
     PaletteState state;
-    state.MarkColours = {Rgb{220, 20, 60}, Rgb{255, 191, 0}, Rgb{34, 139, 34},
+    state.markColours = {Rgb{220, 20, 60}, Rgb{255, 191, 0}, Rgb{34, 139, 34},
                          Rgb{0, 128, 128}, Rgb{30, 144, 255}, Rgb{255, 0, 255}};
     return state;
 }
 
 // Save and Save As: the lines, the encoding and the atomic replacement of the file.
-void WritePaletteFileBench(benchmark::State& state)
+void writePaletteFileBench(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("palette.txt"));
     const MarkNameTable names = fullNames();
     PaletteState palette = fullPalette();
     for (auto _ : state) {
-        if (!WritePaletteFile(path, names, palette, CustomTemplate)) {
+        if (!writePaletteFile(path, names, palette, CustomTemplate)) {
             state.SkipWithError("the palette was not written");
             break;
         }
     }
 }
-BENCHMARK(WritePaletteFileBench)->Name("WritePaletteFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(writePaletteFileBench)->Name("WritePaletteFile")->Unit(benchmark::kMillisecond);
 
 // Open's read of the file: the bounded line reading, the decoding and the parse.
-void ReadPaletteFileBench(benchmark::State& state)
+void readPaletteFileBench(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("palette.txt"));
     PaletteState written = fullPalette();
-    if (!WritePaletteFile(path, fullNames(), written, CustomTemplate)) {
+    if (!writePaletteFile(path, fullNames(), written, CustomTemplate)) {
         state.SkipWithError("the palette was not written");
         return;
     }
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        const PaletteLinesResult lines = CollectPaletteLines(file);
+        const PaletteLinesResult lines = collectPaletteLines(file);
         PaletteState read;
-        if (!ReadPaletteFile(lines.lines, read)) {
+        if (!readPaletteFile(lines.lines, read)) {
             state.SkipWithError("the palette was not read");
             break;
         }
         benchmark::DoNotOptimize(read);
     }
 }
-BENCHMARK(ReadPaletteFileBench)->Name("ReadPaletteFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(readPaletteFileBench)->Name("ReadPaletteFile")->Unit(benchmark::kMillisecond);
 
 // Open's read of a file at the reader's limits: 1000 lines of about 1 KB (1,024,000 bytes),
 // in UTF-8 or in Windows-1252, which is not a palette and is refused once read.
-void ReadPaletteFileAtLimitBench(benchmark::State& state)
+void readPaletteFileAtLimitBench(benchmark::State& state)
 {
     const bool utf8 = state.range(0) == 1;
     QByteArray line(1020, 'a');
@@ -92,16 +92,16 @@ void ReadPaletteFileAtLimitBench(benchmark::State& state)
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        const PaletteLinesResult lines = CollectPaletteLines(file);
+        const PaletteLinesResult lines = collectPaletteLines(file);
         if (lines.lines.size() != MaxPaletteLines) {
             state.SkipWithError("the lines were not read");
             break;
         }
         PaletteState read;
-        benchmark::DoNotOptimize(ReadPaletteFile(lines.lines, read));
+        benchmark::DoNotOptimize(readPaletteFile(lines.lines, read));
     }
     state.SetLabel(utf8 ? "UTF-8" : "Windows-1252");
 }
-BENCHMARK(ReadPaletteFileAtLimitBench)->Name("ReadPaletteFileAtLimit")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(readPaletteFileAtLimitBench)->Name("ReadPaletteFileAtLimit")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,22 +34,22 @@ void openPaletteWindow(benchmark::State& state, Open open)
     }
 }
 
-void OpenWebsafe(benchmark::State& state)
+void openWebsafeBench(benchmark::State& state)
 {
     openPaletteWindow(state, [](PaletteWindowOpener& o) -> QWidget* { return o.openWebsafe(); });
 }
-BENCHMARK(OpenWebsafe)->Name("OpenPaletteWindow/Websafe")->Unit(benchmark::kMillisecond);
+BENCHMARK(openWebsafeBench)->Name("OpenPaletteWindow/Websafe")->Unit(benchmark::kMillisecond);
 
-void OpenFailsafe(benchmark::State& state)
+void openFailsafeBench(benchmark::State& state)
 {
     openPaletteWindow(state, [](PaletteWindowOpener& o) -> QWidget* { return o.openFailsafe(); });
 }
-BENCHMARK(OpenFailsafe)->Name("OpenPaletteWindow/Failsafe")->Unit(benchmark::kMillisecond);
+BENCHMARK(openFailsafeBench)->Name("OpenPaletteWindow/Failsafe")->Unit(benchmark::kMillisecond);
 
-void OpenJavaScript(benchmark::State& state)
+void openJavaScriptBench(benchmark::State& state)
 {
     openPaletteWindow(state, [](PaletteWindowOpener& o) -> QWidget* { return o.openJavaScript(0); });
 }
-BENCHMARK(OpenJavaScript)->Name("OpenPaletteWindow/JavaScript")->Unit(benchmark::kMillisecond);
+BENCHMARK(openJavaScriptBench)->Name("OpenPaletteWindow/JavaScript")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,11 +8,11 @@ namespace {
 
 using namespace huebix;
 
-void LoadSettingsBench(benchmark::State& state)
+void loadSettingsBench(benchmark::State& state)
 {
     RegistryStringHandler store;
     const auto write = [&store](const QString& name, const QString& value) {
-        store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, name, value);
+        store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, name, value);
     };
     write(CustomFormatValueName, QStringLiteral("#%UR%%UG%%UB%"));
     write(FormatIndexValueName, QStringLiteral("4"));
@@ -21,13 +21,13 @@ void LoadSettingsBench(benchmark::State& state)
     write(StandardFolderValueName, QString());
     for (auto _ : state) {
         Settings settings;
-        if (LoadSettings(settings, store, false)) {
+        if (loadSettings(settings, store, false)) {
             state.SkipWithError("the stored settings were found unusable");
             break;
         }
         benchmark::DoNotOptimize(settings);
     }
 }
-BENCHMARK(LoadSettingsBench)->Name("LoadSettings")->Unit(benchmark::kMillisecond);
+BENCHMARK(loadSettingsBench)->Name("LoadSettings")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,32 +23,32 @@ using namespace huebix;
 
 namespace {
 
-[[noreturn]] void Fail(const char* what)
+[[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "palette open fuzzing: %s\n", what);
     std::abort();
 }
 
-void Require(bool condition, const char* what)
+void require(bool condition, const char* what)
 {
     if (!condition)
-        Fail(what);
+        fail(what);
 }
 
 // A state whose loaded marks are recognisable, to see that a rejected file leaves them.
-PaletteState MarkedState()
+PaletteState markedState()
 {
     PaletteState state;
     for (int m = 0; m < MarkCount; ++m) {
-        state.LoadedColours[m] = Rgb{m, 2 * m, 3 * m};
-        state.LoadedNames[m] = QStringLiteral("untouched %1").arg(m);
+        state.loadedColours[m] = Rgb{m, 2 * m, 3 * m};
+        state.loadedNames[m] = QStringLiteral("untouched %1").arg(m);
     }
     return state;
 }
 
 // Lines as Open counts them: each CR ends one (a LF right after it belongs to that end),
 // and text after the last line end is one more.
-qsizetype LineCount(const QByteArray& bytes)
+qsizetype lineCount(const QByteArray& bytes)
 {
     const qsizetype lastEnd = bytes.lastIndexOf('\r');
     qsizetype tail = lastEnd + 1;
@@ -57,14 +57,14 @@ qsizetype LineCount(const QByteArray& bytes)
     return bytes.count('\r') + (tail < bytes.size() ? 1 : 0);
 }
 
-bool IsChannel(int value)
+bool isChannel(int value)
 {
     return value >= 0 && value <= 255;
 }
 
 // One folder per fuzzing process for the saved files; in memory where the system has
 // a memory file system, so the sync of every save costs nothing.
-const QString& SaveFolder()
+const QString& saveFolder()
 {
     static const std::unique_ptr<QTemporaryDir> folder = [] {
         const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
@@ -72,81 +72,81 @@ const QString& SaveFolder()
                                  : QDir::tempPath();
         auto made = std::make_unique<QTemporaryDir>(base + QStringLiteral("/huebix-fuzz-XXXXXX"));
         if (!made->isValid())
-            Fail("cannot create a folder for the saved files");
+            fail("cannot create a folder for the saved files");
         return made;
     }();
     static const QString path = folder->path();
     return path;
 }
 
-void CheckSaveAndReopen(const PaletteState& opened)
+void checkSaveAndReopen(const PaletteState& opened)
 {
     // Save writes the shown names; after an Open they are the loaded names.
     PaletteState state = opened;
-    state.MarkColours = opened.LoadedColours;
-    const MarkNameTable shownNames = opened.LoadedNames;
+    state.markColours = opened.loadedColours;
+    const MarkNameTable shownNames = opened.loadedNames;
     const QString customFormat = QStringLiteral("%UR%%UG%%UB% %DR%,%DG%,%DB% %LD%");
-    const QString path = SaveFolder() + QStringLiteral("/palette.txt");
+    const QString path = saveFolder() + QStringLiteral("/palette.txt");
 
-    Require(WritePaletteFile(path, shownNames, state, customFormat), "saving an opened palette failed");
-    Require(state.SavedColours == state.MarkColours, "a save did not renew the saved colours");
+    require(writePaletteFile(path, shownNames, state, customFormat), "saving an opened palette failed");
+    require(state.savedColours == state.markColours, "a save did not renew the saved colours");
 
     QFile file(path);
-    Require(file.open(QIODevice::ReadOnly), "the saved file cannot be opened");
-    const PaletteLinesResult lines = CollectPaletteLines(file);
+    require(file.open(QIODevice::ReadOnly), "the saved file cannot be opened");
+    const PaletteLinesResult lines = collectPaletteLines(file);
     file.close();
-    Require(!lines.tooManyLines && !lines.tooLarge && !lines.readError, "the saved file is refused");
-    Require(lines.lines.size() == 100, "the saved file does not have 100 lines");
-    Require(lines.lines == PaletteFileLines(shownNames, state.MarkColours, customFormat),
+    require(!lines.tooManyLines && !lines.tooLarge && !lines.readError, "the saved file is refused");
+    require(lines.lines.size() == 100, "the saved file does not have 100 lines");
+    require(lines.lines == paletteFileLines(shownNames, state.markColours, customFormat),
             "the saved file does not read back as the lines written");
 
-    PaletteState reopened = MarkedState();
-    Require(ReadPaletteFile(lines.lines, reopened), "the saved file is rejected when opened again");
-    Require(reopened.LoadedColours == opened.LoadedColours, "the colours changed in a save and reopen");
+    PaletteState reopened = markedState();
+    require(readPaletteFile(lines.lines, reopened), "the saved file is rejected when opened again");
+    require(reopened.loadedColours == opened.loadedColours, "the colours changed in a save and reopen");
     for (int m = 0; m < MarkCount; ++m) {
-        Require(reopened.LoadedNames[m] == WrittenMarkName(shownNames[m]),
+        require(reopened.loadedNames[m] == writtenMarkName(shownNames[m]),
                 "a name changed in a save and reopen");
-        Require(state.SavedNames[m] == reopened.LoadedNames[m], "the saved names are not those written");
+        require(state.savedNames[m] == reopened.loadedNames[m], "the saved names are not those written");
     }
 }
 
-void CheckExchangeReaders(const QByteArray& bytes)
+void checkExchangeReaders(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        Fail("cannot read from memory");
-    const BoundedRead read = ReadBoundedFile(buffer);
-    Require(!read.readError, "a bounded read from memory failed");
-    Require(read.tooLarge == (bytes.size() > MaxPaletteFileBytes), "the import size cap is wrong");
-    Require(read.tooLarge || read.bytes == bytes, "the bounded read changed the bytes");
+        fail("cannot read from memory");
+    const BoundedRead read = readBoundedFile(buffer);
+    require(!read.readError, "a bounded read from memory failed");
+    require(read.tooLarge == (bytes.size() > MaxPaletteFileBytes), "the import size cap is wrong");
+    require(read.tooLarge || read.bytes == bytes, "the bounded read changed the bytes");
 
-    const auto imported = ReadExchangePalette(bytes);
+    const auto imported = readExchangePalette(bytes);
     if (!imported)
         return;
     const bool adobe = bytes.startsWith("ASEF");
-    Require(imported->fileColours >= 1 && imported->fileColours <= MarkCount, "an import counted its colours wrong");
+    require(imported->fileColours >= 1 && imported->fileColours <= MarkCount, "an import counted its colours wrong");
     PaletteState defaults;
-    ResetColourMarks(defaults);
+    resetColourMarks(defaults);
     for (int m = 0; m < MarkCount; ++m) {
         const Rgb& colour = imported->colours[m];
-        Require(IsChannel(colour.red) && IsChannel(colour.green) && IsChannel(colour.blue),
+        require(isChannel(colour.red) && isChannel(colour.green) && isChannel(colour.blue),
                 "an import gave a channel outside 0..255");
-        Require(!imported->names[m].isEmpty(), "an import gave an empty name");
-        Require(imported->names[m].size() <= MaxMarkNameLength, "an import kept a name longer than a save keeps");
+        require(!imported->names[m].isEmpty(), "an import gave an empty name");
+        require(imported->names[m].size() <= MaxMarkNameLength, "an import kept a name longer than a save keeps");
         if (m >= imported->fileColours)
-            Require(colour == defaults.LoadedColours[m] && imported->names[m] == TypeAColourName,
+            require(colour == defaults.loadedColours[m] && imported->names[m] == TypeAColourName,
                     "a mark beyond the file's colours is not the default one");
     }
     const ExchangeFormat format = adobe ? ExchangeFormat::Adobe : ExchangeFormat::Gimp;
-    const auto again = ReadExchangePalette(
-        ExchangeBytes(format, imported->names, imported->colours, QStringLiteral("fuzz")));
-    Require(again.has_value(), "an exported import is refused");
-    Require(again->fileColours == MarkCount, "an exported import lost marks");
-    Require(again->colours == imported->colours, "the colours changed in an export and import");
+    const auto again = readExchangePalette(
+        exchangeBytes(format, imported->names, imported->colours, QStringLiteral("fuzz")));
+    require(again.has_value(), "an exported import is refused");
+    require(again->fileColours == MarkCount, "an exported import lost marks");
+    require(again->colours == imported->colours, "the colours changed in an export and import");
     for (int m = 0; m < MarkCount; ++m)
         // A placeholder name is exported as the mark's hex code.
-        Require(again->names[m] == ExportedMarkName(imported->names[m], imported->colours[m]),
+        require(again->names[m] == exportedMarkName(imported->names[m], imported->colours[m]),
                 "a name changed in an export and import");
 }
 
@@ -157,10 +157,10 @@ void CheckExchangeReaders(const QByteArray& bytes)
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     PaletteState state;
-    ResetColourMarks(state);
-    state.MarkColours = state.LoadedColours;
-    if (!WritePaletteFile(SaveFolder() + QStringLiteral("/warm-up.txt"), state.LoadedNames, state, QString()))
-        Fail("cannot save into the folder for the saved files");
+    resetColourMarks(state);
+    state.markColours = state.loadedColours;
+    if (!writePaletteFile(saveFolder() + QStringLiteral("/warm-up.txt"), state.loadedNames, state, QString()))
+        fail("cannot save into the folder for the saved files");
     return 0;
 }
 
@@ -168,46 +168,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                      static_cast<qsizetype>(size));
-    CheckExchangeReaders(bytes);
+    checkExchangeReaders(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
-        Fail("cannot read from memory");
-    const PaletteLinesResult collected = CollectPaletteLines(buffer);
+        fail("cannot read from memory");
+    const PaletteLinesResult collected = collectPaletteLines(buffer);
 
     const int flags = int(collected.tooManyLines) + int(collected.tooLarge) + int(collected.readError);
-    Require(flags <= 1, "more than one reason to refuse a file");
-    Require(!collected.readError, "a read from memory failed");
-    Require(collected.tooLarge == (bytes.size() > MaxPaletteFileBytes), "the size cap is wrong");
+    require(flags <= 1, "more than one reason to refuse a file");
+    require(!collected.readError, "a read from memory failed");
+    require(collected.tooLarge == (bytes.size() > MaxPaletteFileBytes), "the size cap is wrong");
     if (!collected.tooLarge)
-        Require(collected.tooManyLines == (LineCount(bytes) > MaxPaletteLines), "the line limit is wrong");
+        require(collected.tooManyLines == (lineCount(bytes) > MaxPaletteLines), "the line limit is wrong");
     if (flags != 0) {
-        Require(collected.lines.isEmpty(), "a refused file still gave lines");
+        require(collected.lines.isEmpty(), "a refused file still gave lines");
         return 0;
     }
-    Require(collected.lines.size() <= MaxPaletteLines, "more lines than the limit were kept");
-    Require(collected.lines.size() == LineCount(bytes), "lines were lost or made up");
+    require(collected.lines.size() <= MaxPaletteLines, "more lines than the limit were kept");
+    require(collected.lines.size() == lineCount(bytes), "lines were lost or made up");
 
     // Decoding the file whole must agree with the lines decoded one by one.
-    const QString whole = DecodePaletteText(bytes);
+    const QString whole = decodePaletteText(bytes);
     const QString joined = collected.lines.join(QLatin1Char('\r'));
     QString wholeWithoutLineEnds = whole;
     wholeWithoutLineEnds.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     if (wholeWithoutLineEnds.endsWith(QLatin1Char('\r')))
         wholeWithoutLineEnds.chop(1);
-    Require(joined == wholeWithoutLineEnds, "the lines differ from the decoded file");
+    require(joined == wholeWithoutLineEnds, "the lines differ from the decoded file");
 
-    PaletteState state = MarkedState();
+    PaletteState state = markedState();
     const PaletteState before = state;
-    if (!ReadPaletteFile(collected.lines, state)) {
-        Require(state.LoadedColours == before.LoadedColours && state.LoadedNames == before.LoadedNames,
+    if (!readPaletteFile(collected.lines, state)) {
+        require(state.loadedColours == before.loadedColours && state.loadedNames == before.loadedNames,
                 "a rejected file changed the loaded marks");
         return 0;
     }
-    for (const Rgb& colour : state.LoadedColours) {
-        Require(IsChannel(colour.red) && IsChannel(colour.green) && IsChannel(colour.blue),
+    for (const Rgb& colour : state.loadedColours) {
+        require(isChannel(colour.red) && isChannel(colour.green) && isChannel(colour.blue),
                 "a channel outside 0..255 was accepted");
     }
-    CheckSaveAndReopen(state);
+    checkSaveAndReopen(state);
     return 0;
 }

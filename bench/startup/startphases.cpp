@@ -43,24 +43,24 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
     phase("application object");
 
-    QGuiApplication::setWindowIcon(huebix::ApplicationIcon());
+    QGuiApplication::setWindowIcon(huebix::applicationIcon());
     phase("window icon (drawn at 4 sizes)");
 
     for (const char* key : {"New", "Open", "Notepad", "Save", "Copy", "Paste", "Find", "Custom", "Options", "Help",
                             "Properties"}) {
-        const QIcon icon = huebix::ToolbarIcon(QString::fromLatin1(key));
+        const QIcon icon = huebix::toolbarIcon(QString::fromLatin1(key));
         QPixmap pixmap = icon.pixmap(16, 16);
         Q_UNUSED(pixmap);
     }
     phase("toolbar pictures (looked up, drawn)");
 
-    huebix::InitColourTables();
+    huebix::initColourTables();
     phase("reference tables");
 
     {
         huebix::RegistryStringHandler store;
         huebix::Settings settings;
-        huebix::LoadSettings(settings, store, false);
+        huebix::loadSettings(settings, store, false);
     }
     phase("settings");
 

@@ -5,7 +5,7 @@ namespace huebix {
 namespace {
 
 // Removes U+0020 at both ends only; tabs and other blanks stay and make the text invalid.
-QString TrimSpaces(const QString& text)
+QString trimSpaces(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -16,35 +16,35 @@ QString TrimSpaces(const QString& text)
     return text.mid(first, last - first);
 }
 
-bool IsDecimalDigit(QChar character)
+bool isDecimalDigit(QChar character)
 {
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
 
-bool IsUpperHexDigit(QChar character)
+bool isUpperHexDigit(QChar character)
 {
-    return IsDecimalDigit(character)
+    return isDecimalDigit(character)
         || (character >= QLatin1Char('A') && character <= QLatin1Char('F'));
 }
 
 } // namespace
 
-qint32 ColourLong(int red, int green, int blue)
+qint32 colourLong(int red, int green, int blue)
 {
     return red + 256 * green + 65536 * blue;
 }
 
-qint32 ColourLong(const Rgb& colour)
+qint32 colourLong(const Rgb& colour)
 {
-    return ColourLong(colour.red, colour.green, colour.blue);
+    return colourLong(colour.red, colour.green, colour.blue);
 }
 
-Rgb SplitColourLong(qint32 colour)
+Rgb splitColourLong(qint32 colour)
 {
     return Rgb{colour & 255, (colour / 256) & 255, (colour / 65536) & 255};
 }
 
-const std::array<QString, 256>& HexPairs()
+const std::array<QString, 256>& hexPairs()
 {
     static const std::array<QString, 256> pairs = [] {
         std::array<QString, 256> texts;
@@ -55,7 +55,7 @@ const std::array<QString, 256>& HexPairs()
     return pairs;
 }
 
-QString StripLeadingZeros(const QString& text)
+QString stripLeadingZeros(const QString& text)
 {
     qsizetype zeros = 0;
     while (text.size() - zeros >= 2 && text.at(zeros) == QLatin1Char('0'))
@@ -63,14 +63,14 @@ QString StripLeadingZeros(const QString& text)
     return text.mid(zeros);
 }
 
-qint16 ParseDecimalChannel(const QString& text)
+qint16 parseDecimalChannel(const QString& text)
 {
-    const QString digits = StripLeadingZeros(TrimSpaces(text));
+    const QString digits = stripLeadingZeros(trimSpaces(text));
     if (digits.isEmpty())
         return -1;
     int value = 0;
     for (const QChar character : digits) {
-        if (!IsDecimalDigit(character))
+        if (!isDecimalDigit(character))
             return -1;
         value = value * 10 + (character.unicode() - u'0');
         // Leading zeros are gone, so once past 255 the value only grows: whether it would
@@ -82,18 +82,18 @@ qint16 ParseDecimalChannel(const QString& text)
     return static_cast<qint16>(value);
 }
 
-QString ParseHexChannel(const QString& text)
+QString parseHexChannel(const QString& text)
 {
-    const QString pair = TrimSpaces(text).toUpper();
-    if (pair.size() == 2 && IsUpperHexDigit(pair.at(0)) && IsUpperHexDigit(pair.at(1)))
+    const QString pair = trimSpaces(text).toUpper();
+    if (pair.size() == 2 && isUpperHexDigit(pair.at(0)) && isUpperHexDigit(pair.at(1)))
         return pair;
     return QStringLiteral("-1");
 }
 
-QString ChannelText(int channel, bool hexMode)
+QString channelText(int channel, bool hexMode)
 {
     Q_ASSERT(channel >= 0 && channel <= 255);
-    return hexMode ? HexPairs()[channel] : QString::number(channel);
+    return hexMode ? hexPairs()[channel] : QString::number(channel);
 }
 
 } // namespace huebix

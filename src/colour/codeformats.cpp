@@ -6,26 +6,26 @@ namespace huebix {
 
 namespace {
 
-const QString& UpperHex(int channel)
+const QString& upperHex(int channel)
 {
     Q_ASSERT(channel >= 0 && channel <= 255);
-    return HexPairs()[channel];
+    return hexPairs()[channel];
 }
 
 // The colour long as eight hex digits, blue first: "00" then blue, green, red.
-QString BlueFirstHex(int red, int green, int blue)
+QString blueFirstHex(int red, int green, int blue)
 {
-    return QLatin1String("00") + UpperHex(blue) + UpperHex(green) + UpperHex(red);
+    return QLatin1String("00") + upperHex(blue) + upperHex(green) + upperHex(red);
 }
 
-QString HtmlHexText(int red, int green, int blue)
+QString htmlHexText(int red, int green, int blue)
 {
-    return QLatin1Char('#') + UpperHex(red) + UpperHex(green) + UpperHex(blue);
+    return QLatin1Char('#') + upperHex(red) + upperHex(green) + upperHex(blue);
 }
 
 } // namespace
 
-const QStringList& FormatListTexts()
+const QStringList& formatListTexts()
 {
     static const QStringList texts = {
         QStringLiteral("HTML Hex"),
@@ -44,26 +44,26 @@ const QStringList& FormatListTexts()
     return texts;
 }
 
-QString FormatCodeText(int format, int red, int green, int blue, const QString& customTemplate)
+QString formatCodeText(int format, int red, int green, int blue, const QString& customTemplate)
 {
-    const auto longDecimal = [&] { return QString::number(ColourLong(red, green, blue)); };
+    const auto longDecimal = [&] { return QString::number(colourLong(red, green, blue)); };
     switch (format) {
     case HtmlHex:
-        return HtmlHexText(red, green, blue);
+        return htmlHexText(red, green, blue);
     case LowerCaseHtmlHex:
-        return HtmlHexText(red, green, blue).toLower();
+        return htmlHexText(red, green, blue).toLower();
     case VbHex:
-        return QLatin1String("&H") + BlueFirstHex(red, green, blue) + QLatin1Char('&');
+        return QLatin1String("&H") + blueFirstHex(red, green, blue) + QLatin1Char('&');
     case Vb:
         return QStringLiteral("RGB(%1, %2, %3)").arg(red).arg(green).arg(blue);
     case CppHex:
-        return (QLatin1String("0x") + BlueFirstHex(red, green, blue)).toLower();
+        return (QLatin1String("0x") + blueFirstHex(red, green, blue)).toLower();
     case DelphiHex:
-        return QLatin1Char('$') + BlueFirstHex(red, green, blue);
+        return QLatin1Char('$') + blueFirstHex(red, green, blue);
     case Access:
         return longDecimal();
     case DotNetHtml:
-        return QLatin1String("ColorTranslator.FromHtml(\"") + HtmlHexText(red, green, blue)
+        return QLatin1String("ColorTranslator.FromHtml(\"") + htmlHexText(red, green, blue)
             + QLatin1String("\")");
     case DotNetOle:
         return QLatin1String("ColorTranslator.FromOle(") + longDecimal() + QLatin1Char(')');
@@ -72,18 +72,18 @@ QString FormatCodeText(int format, int red, int green, int blue, const QString& 
     case Java:
         return QStringLiteral("Color(%1,%2,%3)").arg(red).arg(green).arg(blue);
     case Custom:
-        return FillCustomTemplate(customTemplate, red, green, blue);
+        return fillCustomTemplate(customTemplate, red, green, blue);
     default:
         return QString();
     }
 }
 
-QString FormatCodeText(int format, const Rgb& colour, const QString& customTemplate)
+QString formatCodeText(int format, const Rgb& colour, const QString& customTemplate)
 {
-    return FormatCodeText(format, colour.red, colour.green, colour.blue, customTemplate);
+    return formatCodeText(format, colour.red, colour.green, colour.blue, customTemplate);
 }
 
-QString FillCustomTemplate(const QString& customTemplate, int red, int green, int blue)
+QString fillCustomTemplate(const QString& customTemplate, int red, int green, int blue)
 {
     if (customTemplate.isEmpty())
         return QString();
@@ -91,16 +91,16 @@ QString FillCustomTemplate(const QString& customTemplate, int red, int green, in
     // The order matters: a pair written by an earlier step can complete a later token
     // (red "DB" turns "%%UR%%" into "%DB%", which the blue step then replaces).
     const QString tokens[][2] = {
-        {QStringLiteral("%UR%"), UpperHex(red)},
-        {QStringLiteral("%UG%"), UpperHex(green)},
-        {QStringLiteral("%UB%"), UpperHex(blue)},
-        {QStringLiteral("%LR%"), UpperHex(red).toLower()},
-        {QStringLiteral("%LG%"), UpperHex(green).toLower()},
-        {QStringLiteral("%LB%"), UpperHex(blue).toLower()},
+        {QStringLiteral("%UR%"), upperHex(red)},
+        {QStringLiteral("%UG%"), upperHex(green)},
+        {QStringLiteral("%UB%"), upperHex(blue)},
+        {QStringLiteral("%LR%"), upperHex(red).toLower()},
+        {QStringLiteral("%LG%"), upperHex(green).toLower()},
+        {QStringLiteral("%LB%"), upperHex(blue).toLower()},
         {QStringLiteral("%DR%"), QString::number(red)},
         {QStringLiteral("%DG%"), QString::number(green)},
         {QStringLiteral("%DB%"), QString::number(blue)},
-        {QStringLiteral("%LD%"), QString::number(ColourLong(red, green, blue))},
+        {QStringLiteral("%LD%"), QString::number(colourLong(red, green, blue))},
     };
     QString text = customTemplate;
     for (const auto& [token, value] : tokens)

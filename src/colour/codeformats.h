@@ -27,15 +27,15 @@ enum CodeFormat : int {
 constexpr int CodeFormatCount = 12;
 
 // "HTML Hex", "Lower Case HTML Hex", ... "Custom", in format order.
-const QStringList& FormatListTexts();
+const QStringList& formatListTexts();
 
 // The code text of a colour in a format; the template is used by Custom only.
 // Formats outside 0..11 give the empty text. Pure: no side effects.
-QString FormatCodeText(int format, int red, int green, int blue, const QString& customTemplate);
-QString FormatCodeText(int format, const Rgb& colour, const QString& customTemplate);
+QString formatCodeText(int format, int red, int green, int blue, const QString& customTemplate);
+QString formatCodeText(int format, const Rgb& colour, const QString& customTemplate);
 
 // Fills a custom template: each of the ten tokens replaced in the fixed order
 // %UR% %UG% %UB% %LR% %LG% %LB% %DR% %DG% %DB% %LD%, each step on the previous result.
-QString FillCustomTemplate(const QString& customTemplate, int red, int green, int blue);
+QString fillCustomTemplate(const QString& customTemplate, int red, int green, int blue);
 
 } // namespace huebix

@@ -67,7 +67,7 @@ const std::array<double, 256>& linearTable()
 
 Vector linear(const Rgb& c)
 {
-    return {LinearChannel(c.red), LinearChannel(c.green), LinearChannel(c.blue)};
+    return {linearChannel(c.red), linearChannel(c.green), linearChannel(c.blue)};
 }
 
 Lab labOf(const Vector& xyz, const cmsCIEXYZ& white)
@@ -99,12 +99,12 @@ double hueDegrees(const Rgb& c)
 
 } // namespace
 
-double LinearChannel(int channel)
+double linearChannel(int channel)
 {
     return linearTable()[static_cast<size_t>(std::clamp(channel, 0, 255))];
 }
 
-Hsl SrgbToHsl(const Rgb& c)
+Hsl srgbToHsl(const Rgb& c)
 {
     const int high = std::max({c.red, c.green, c.blue});
     const int low = std::min({c.red, c.green, c.blue});
@@ -114,24 +114,24 @@ Hsl SrgbToHsl(const Rgb& c)
     return {hueDegrees(c), span == 0 ? 0.0 : 100.0 * range / span, 100.0 * (high + low) / 510.0};
 }
 
-Hsv SrgbToHsv(const Rgb& c)
+Hsv srgbToHsv(const Rgb& c)
 {
     const int high = std::max({c.red, c.green, c.blue});
     const int low = std::min({c.red, c.green, c.blue});
     return {hueDegrees(c), high == 0 ? 0.0 : 100.0 * (high - low) / high, 100.0 * high / 255.0};
 }
 
-Lab SrgbToLabD50(const Rgb& colour)
+Lab srgbToLabD50(const Rgb& colour)
 {
     return labOf(times(BradfordD65ToD50, times(SrgbToXyzD65, linear(colour))), WhiteD50);
 }
 
-Lab SrgbToLabD65(const Rgb& colour)
+Lab srgbToLabD65(const Rgb& colour)
 {
     return labOf(times(SrgbToXyzD65, linear(colour)), WhiteD65);
 }
 
-OkLch SrgbToOkLch(const Rgb& colour)
+OkLch srgbToOkLch(const Rgb& colour)
 {
     Vector lms = times(LinearSrgbToLms, linear(colour));
     for (double& v : lms)
@@ -144,21 +144,21 @@ OkLch SrgbToOkLch(const Rgb& colour)
     return {lab[0], chroma, hue};
 }
 
-double RelativeLuminance(const Rgb& c)
+double relativeLuminance(const Rgb& c)
 {
     // WCAG 2.x gives 0.03928 as the threshold of the curve; no 8-bit channel lies between it
     // and sRGB's 0.04045, so the sRGB table serves both.
-    return 0.2126 * LinearChannel(c.red) + 0.7152 * LinearChannel(c.green) + 0.0722 * LinearChannel(c.blue);
+    return 0.2126 * linearChannel(c.red) + 0.7152 * linearChannel(c.green) + 0.0722 * linearChannel(c.blue);
 }
 
-double ContrastRatio(const Rgb& first, const Rgb& second)
+double contrastRatio(const Rgb& first, const Rgb& second)
 {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-double DeltaE2000(const Lab& first, const Lab& second)
+double deltaE2000(const Lab& first, const Lab& second)
 {
     const cmsCIELab a = {first.L, first.a, first.b};
     const cmsCIELab b = {second.L, second.a, second.b};

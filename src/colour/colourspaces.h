@@ -34,27 +34,27 @@ struct OkLch {
 };
 
 // The sRGB transfer curve undone: a channel 0..255 as linear light 0..1.
-double LinearChannel(int channel);
+double linearChannel(int channel);
 
-Hsl SrgbToHsl(const Rgb& colour);
-Hsv SrgbToHsv(const Rgb& colour);
+Hsl srgbToHsl(const Rgb& colour);
+Hsv srgbToHsv(const Rgb& colour);
 
 // CIE Lab relative to D50, the way CSS defines lab() for an sRGB colour: linear light,
 // XYZ D65, Bradford adaptation to D50, then Lab against the D50 white.
-Lab SrgbToLabD50(const Rgb& colour);
+Lab srgbToLabD50(const Rgb& colour);
 
 // CIE Lab relative to D65 with no chromatic adaptation (the sRGB white is L 100, a = b = 0).
-Lab SrgbToLabD65(const Rgb& colour);
+Lab srgbToLabD65(const Rgb& colour);
 
-OkLch SrgbToOkLch(const Rgb& colour);
+OkLch srgbToOkLch(const Rgb& colour);
 
 // WCAG 2.x relative luminance, 0 for black to 1 for white.
-double RelativeLuminance(const Rgb& colour);
+double relativeLuminance(const Rgb& colour);
 
 // WCAG 2.x contrast ratio of two colours, 1 to 21, the same in either order.
-double ContrastRatio(const Rgb& first, const Rgb& second);
+double contrastRatio(const Rgb& first, const Rgb& second);
 
 // CIEDE2000 colour difference with kL = kC = kH = 1.
-double DeltaE2000(const Lab& first, const Lab& second);
+double deltaE2000(const Lab& first, const Lab& second);
 
 } // namespace huebix

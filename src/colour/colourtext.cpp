@@ -10,7 +10,7 @@ namespace huebix {
 
 namespace {
 
-std::optional<Rgb> HexColour(const QString& digits)
+std::optional<Rgb> hexColour(const QString& digits)
 {
     bool ok = false;
     const uint value = digits.toUInt(&ok, 16);
@@ -27,12 +27,12 @@ std::optional<Rgb> HexColour(const QString& digits)
 
 } // namespace
 
-std::optional<Rgb> ParseColourText(const QString& text)
+std::optional<Rgb> parseColourText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     static const QRegularExpression hex(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})$"));
     if (const auto match = hex.match(trimmed); match.hasMatch())
-        return HexColour(match.captured(1));
+        return hexColour(match.captured(1));
 
     static const QRegularExpression rgb(QStringLiteral(
         "^rgb\\(\\s*(\\d{1,3})(?:\\s*,\\s*|\\s+)(\\d{1,3})(?:\\s*,\\s*|\\s+)(\\d{1,3})\\s*\\)$"),
@@ -48,9 +48,9 @@ std::optional<Rgb> ParseColourText(const QString& text)
     }
 
     const ColourTables& tables = colourTables();
-    for (size_t k = 0; k < tables.JavaScriptNames.size(); ++k) {
-        if (trimmed.compare(tables.JavaScriptNames[k], Qt::CaseInsensitive) == 0)
-            return SplitColourLong(tables.JavaScriptColours[k]);
+    for (size_t k = 0; k < tables.javaScriptNames.size(); ++k) {
+        if (trimmed.compare(tables.javaScriptNames[k], Qt::CaseInsensitive) == 0)
+            return splitColourLong(tables.javaScriptColours[k]);
     }
     return std::nullopt;
 }

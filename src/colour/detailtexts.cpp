@@ -26,7 +26,7 @@ long long wholeHue(double hue)
 
 } // namespace
 
-QString FixedText(double value, int decimals)
+QString fixedText(double value, int decimals)
 {
     // Round in the decimal scale first (half away from zero) and write the integer, so
     // neither the C locale nor printf's own rounding of binary fractions decides a digit.
@@ -43,7 +43,7 @@ QString FixedText(double value, int decimals)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
-QString CssHexText(const Rgb& c)
+QString cssHexText(const Rgb& c)
 {
     return QStringLiteral("#%1%2%3")
         .arg(c.red, 2, 16, QLatin1Char('0'))
@@ -51,64 +51,64 @@ QString CssHexText(const Rgb& c)
         .arg(c.blue, 2, 16, QLatin1Char('0'));
 }
 
-QString CssRgbText(const Rgb& c)
+QString cssRgbText(const Rgb& c)
 {
     return QStringLiteral("rgb(%1 %2 %3)").arg(c.red).arg(c.green).arg(c.blue);
 }
 
-QString CssHslText(const Rgb& colour)
+QString cssHslText(const Rgb& colour)
 {
-    const Hsl hsl = SrgbToHsl(colour);
+    const Hsl hsl = srgbToHsl(colour);
     return QStringLiteral("hsl(%1 %2% %3%)")
         .arg(wholeHue(hsl.hue))
         .arg(whole(hsl.saturation))
         .arg(whole(hsl.lightness));
 }
 
-QString HsvText(const Rgb& colour)
+QString hsvText(const Rgb& colour)
 {
-    const Hsv hsv = SrgbToHsv(colour);
+    const Hsv hsv = srgbToHsv(colour);
     return QStringLiteral("%1\u00B0 %2% %3%")
         .arg(wholeHue(hsv.hue))
         .arg(whole(hsv.saturation))
         .arg(whole(hsv.value));
 }
 
-QString CssLabText(const Rgb& colour)
+QString cssLabText(const Rgb& colour)
 {
-    const Lab lab = SrgbToLabD50(colour);
-    return QStringLiteral("lab(%1 %2 %3)").arg(FixedText(lab.L, 1), FixedText(lab.a, 2), FixedText(lab.b, 2));
+    const Lab lab = srgbToLabD50(colour);
+    return QStringLiteral("lab(%1 %2 %3)").arg(fixedText(lab.L, 1), fixedText(lab.a, 2), fixedText(lab.b, 2));
 }
 
-QString CssOklchText(const Rgb& colour)
+QString cssOklchText(const Rgb& colour)
 {
-    const OkLch lch = SrgbToOkLch(colour);
+    const OkLch lch = srgbToOkLch(colour);
     QString hue = QStringLiteral("none");
     if (lch.chroma >= 0.00005) {
-        hue = FixedText(lch.hue, 1);
+        hue = fixedText(lch.hue, 1);
         if (hue == QLatin1String("360.0"))
             hue = QStringLiteral("0.0");
     }
-    return QStringLiteral("oklch(%1% %2 %3)").arg(FixedText(lch.L * 100, 1), FixedText(lch.chroma, 4), hue);
+    return QStringLiteral("oklch(%1% %2 %3)").arg(fixedText(lch.L * 100, 1), fixedText(lch.chroma, 4), hue);
 }
 
-QString NearestNameText(const Rgb& colour)
+QString nearestNameText(const Rgb& colour)
 {
-    const NearestName nearest = FindNearestJavaScriptName(colour);
-    const QString name = PreferredJavaScriptName(nearest.position);
+    const NearestName nearest = findNearestJavaScriptName(colour);
+    const QString name = preferredJavaScriptName(nearest.position);
     if (nearest.exact)
         return name + QStringLiteral(" (exact)");
-    return name + QStringLiteral(", \u0394E ") + FixedText(nearest.deltaE, 1);
+    return name + QStringLiteral(", \u0394E ") + fixedText(nearest.deltaE, 1);
 }
 
-double TruncatedContrast(const Rgb& first, const Rgb& second)
+double truncatedContrast(const Rgb& first, const Rgb& second)
 {
     // The nudge keeps a ratio that is a whole hundredth in exact arithmetic (21 for black
     // on white) from losing a hundredth to binary rounding just below it.
-    return std::floor(ContrastRatio(first, second) * 100.0 + 1e-7) / 100.0;
+    return std::floor(contrastRatio(first, second) * 100.0 + 1e-7) / 100.0;
 }
 
-QString ContrastVerdict(double ratio)
+QString contrastVerdict(double ratio)
 {
     if (ratio >= 7.0)
         return QStringLiteral("AAA");
@@ -119,10 +119,10 @@ QString ContrastVerdict(double ratio)
     return QStringLiteral("fails");
 }
 
-QString ContrastText(const Rgb& first, const Rgb& second)
+QString contrastText(const Rgb& first, const Rgb& second)
 {
-    const double ratio = TruncatedContrast(first, second);
-    return FixedText(ratio, 2) + QStringLiteral(":1, ") + ContrastVerdict(ratio);
+    const double ratio = truncatedContrast(first, second);
+    return fixedText(ratio, 2) + QStringLiteral(":1, ") + contrastVerdict(ratio);
 }
 
 } // namespace huebix

@@ -53,9 +53,9 @@ const NameSpace& nameSpace()
 {
     static const NameSpace space = [] {
         NameSpace s;
-        const auto& colours = colourTables().JavaScriptColours;
+        const auto& colours = colourTables().javaScriptColours;
         for (size_t i = 0; i < colours.size(); ++i) {
-            s.byPosition[i] = SrgbToLabD65(SplitColourLong(colours[i]));
+            s.byPosition[i] = srgbToLabD65(splitColourLong(colours[i]));
             s.byLightness[i] = {s.byPosition[i], int(i)};
         }
         std::stable_sort(s.byLightness.begin(), s.byLightness.end(),
@@ -77,7 +77,7 @@ bool nearer(double deltaE, int position, const NearestName& best)
 
 NearestName exactMatch(const Rgb& colour)
 {
-    const int position = FindJavaScriptColour(ColourLong(colour));
+    const int position = findJavaScriptColour(colourLong(colour));
     if (position < 0)
         return {};
     return {position, 0.0, true};
@@ -85,13 +85,13 @@ NearestName exactMatch(const Rgb& colour)
 
 } // namespace
 
-NearestName FindNearestJavaScriptName(const Rgb& colour)
+NearestName findNearestJavaScriptName(const Rgb& colour)
 {
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
     clearUpperVectorState();
-    const Lab lab = SrgbToLabD65(colour);
+    const Lab lab = srgbToLabD65(colour);
     const auto& entries = space.byLightness;
     // Walk outwards from the colour's lightness and stop on each side once the lightness
     // bound alone is further than the best found: no entry beyond can be nearer.
@@ -105,7 +105,7 @@ NearestName FindNearestJavaScriptName(const Rgb& colour)
         const double bound = std::abs(e.lab.L - lab.L) / LargestSL;
         if (best.position >= 0 && bound > best.deltaE)
             return false;
-        const double d = DeltaE2000(lab, e.lab);
+        const double d = deltaE2000(lab, e.lab);
         if (nearer(d, e.position, best))
             best = {e.position, d, false};
         return true;
@@ -119,16 +119,16 @@ NearestName FindNearestJavaScriptName(const Rgb& colour)
     return best;
 }
 
-NearestName FindNearestJavaScriptNameByScan(const Rgb& colour)
+NearestName findNearestJavaScriptNameByScan(const Rgb& colour)
 {
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
     clearUpperVectorState();
-    const Lab lab = SrgbToLabD65(colour);
+    const Lab lab = srgbToLabD65(colour);
     NearestName best;
     for (int i = 0; i < int(space.byPosition.size()); ++i) {
-        const double d = DeltaE2000(lab, space.byPosition[static_cast<size_t>(i)]);
+        const double d = deltaE2000(lab, space.byPosition[static_cast<size_t>(i)]);
         if (nearer(d, i, best))
             best = {i, d, false};
     }

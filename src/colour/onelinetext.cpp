@@ -3,7 +3,7 @@
 
 namespace huebix {
 
-QString OneLineText(const QString& text)
+QString oneLineText(const QString& text)
 {
     QString line = text;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));

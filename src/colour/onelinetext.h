@@ -7,6 +7,6 @@ namespace huebix {
 
 // The text as one line of a palette file: each line break (CR LF, CR or LF) and each tab
 // becomes one blank.
-QString OneLineText(const QString& text);
+QString oneLineText(const QString& text);
 
 } // namespace huebix

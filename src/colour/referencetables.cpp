@@ -199,23 +199,23 @@ constexpr quint32 FailsafeList[16] = {
 
 constexpr int WebsafeStep = 51;
 
-qint32 ColourLongOfHtml(quint32 html)
+qint32 colourLongOfHtml(quint32 html)
 {
-    return ColourLong(static_cast<int>((html >> 16) & 255), static_cast<int>((html >> 8) & 255),
+    return colourLong(static_cast<int>((html >> 16) & 255), static_cast<int>((html >> 8) & 255),
                       static_cast<int>(html & 255));
 }
 
 // "#RRGGBB" of a colour long, red first.
-QString HtmlCode(qint32 colour)
+QString htmlCode(qint32 colour)
 {
-    const Rgb channels = SplitColourLong(colour);
-    const auto& hex = HexPairs();
+    const Rgb channels = splitColourLong(colour);
+    const auto& hex = hexPairs();
     return QLatin1Char('#') + hex[channels.red] + hex[channels.green] + hex[channels.blue];
 }
 
-QString EntryText(const QString& name, qint32 colour)
+QString entryText(const QString& name, qint32 colour)
 {
-    return name + QLatin1Char(' ') + HtmlCode(colour);
+    return name + QLatin1Char(' ') + htmlCode(colour);
 }
 
 // The tables and what the lookups need to answer without scanning.
@@ -225,42 +225,42 @@ struct TableStore {
     std::array<QString, 140> preferredNames;
 };
 
-TableStore BuildTables()
+TableStore buildTables()
 {
     TableStore store;
     ColourTables& t = store.tables;
 
     for (int i = 0; i < 216; ++i) {
         const Rgb channels{WebsafeStep * (i / 36), WebsafeStep * ((i / 6) % 6), WebsafeStep * (i % 6)};
-        t.WebsafeChannels[i] = channels;
-        t.WebsafeColours[i] = ColourLong(channels);
+        t.websafeChannels[i] = channels;
+        t.websafeColours[i] = colourLong(channels);
     }
 
     for (int i = 0; i < 16; ++i)
-        t.FailsafeColours[i] = ColourLongOfHtml(FailsafeList[i]);
+        t.failsafeColours[i] = colourLongOfHtml(FailsafeList[i]);
     for (int i = 0; i < 16; ++i)
-        t.FailsafeCodes[i] = HtmlCode(t.FailsafeColours[i]);
+        t.failsafeCodes[i] = htmlCode(t.failsafeColours[i]);
 
     QHash<QString, int> positionOfName;
     for (int i = 0; i < 140; ++i) {
-        t.JavaScriptColours[i] = ColourLongOfHtml(JavaScriptColourList[i].html);
-        t.JavaScriptNames[i] = QLatin1String(JavaScriptColourList[i].name);
-        t.JavaScriptEntries[i] = EntryText(t.JavaScriptNames[i], t.JavaScriptColours[i]);
-        positionOfName.insert(t.JavaScriptNames[i], i);
+        t.javaScriptColours[i] = colourLongOfHtml(JavaScriptColourList[i].html);
+        t.javaScriptNames[i] = QLatin1String(JavaScriptColourList[i].name);
+        t.javaScriptEntries[i] = entryText(t.javaScriptNames[i], t.javaScriptColours[i]);
+        positionOfName.insert(t.javaScriptNames[i], i);
         // Only the first position of a value counts: #00FFFF is "aqua", #FF00FF "fuchsia".
-        if (!store.firstJavaScriptPosition.contains(t.JavaScriptColours[i]))
-            store.firstJavaScriptPosition.insert(t.JavaScriptColours[i], i);
+        if (!store.firstJavaScriptPosition.contains(t.javaScriptColours[i]))
+            store.firstJavaScriptPosition.insert(t.javaScriptColours[i], i);
     }
 
     for (int i = 0; i < 140; ++i) {
         const int position = positionOfName.value(QLatin1String(DotNetNameOrder[i]), -1);
         Q_ASSERT(position >= 0);
-        t.DotNetColours[i] = t.JavaScriptColours[position];
-        t.DotNetEntries[i] = t.JavaScriptEntries[position];
+        t.dotNetColours[i] = t.javaScriptColours[position];
+        t.dotNetEntries[i] = t.javaScriptEntries[position];
     }
 
     for (int i = 0; i < 140; ++i) {
-        const QString& name = t.JavaScriptNames[i];
+        const QString& name = t.javaScriptNames[i];
         if (name == QLatin1String("aqua"))
             store.preferredNames[i] = QStringLiteral("cyan");
         else if (name == QLatin1String("fuchsia"))
@@ -273,15 +273,15 @@ TableStore BuildTables()
 
 const TableStore& tableStore()
 {
-    static const TableStore store = BuildTables();
+    static const TableStore store = buildTables();
     return store;
 }
 
 } // namespace
 
-void InitColourTables()
+void initColourTables()
 {
-    HexPairs();
+    hexPairs();
     tableStore();
 }
 
@@ -290,28 +290,28 @@ const ColourTables& colourTables()
     return tableStore().tables;
 }
 
-bool IsWebsafeColour(qint32 colour)
+bool isWebsafeColour(qint32 colour)
 {
-    // Same answer as scanning WebsafeColours: every websafe channel is a multiple of 51.
+    // Same answer as scanning websafeColours: every websafe channel is a multiple of 51.
     if (colour < 0 || colour > 0xFFFFFF)
         return false;
-    const Rgb channels = SplitColourLong(colour);
+    const Rgb channels = splitColourLong(colour);
     return channels.red % WebsafeStep == 0 && channels.green % WebsafeStep == 0
         && channels.blue % WebsafeStep == 0;
 }
 
-bool IsFailsafeColour(qint32 colour)
+bool isFailsafeColour(qint32 colour)
 {
-    const auto& colours = colourTables().FailsafeColours;
+    const auto& colours = colourTables().failsafeColours;
     return std::find(colours.begin(), colours.end(), colour) != colours.end();
 }
 
-int FindJavaScriptColour(qint32 colour)
+int findJavaScriptColour(qint32 colour)
 {
     return tableStore().firstJavaScriptPosition.value(colour, -1);
 }
 
-QString PreferredJavaScriptName(int position)
+QString preferredJavaScriptName(int position)
 {
     const auto& names = tableStore().preferredNames;
     if (position < 0 || position >= static_cast<int>(names.size()))
@@ -319,14 +319,14 @@ QString PreferredJavaScriptName(int position)
     return names[position];
 }
 
-QString ColourPropertyMarks(qint32 colour)
+QString colourPropertyMarks(qint32 colour)
 {
     QString marks;
-    if (IsWebsafeColour(colour))
+    if (isWebsafeColour(colour))
         marks += QLatin1Char('W');
-    if (IsFailsafeColour(colour))
+    if (isFailsafeColour(colour))
         marks += QLatin1Char('F');
-    if (FindJavaScriptColour(colour) != -1)
+    if (findJavaScriptColour(colour) != -1)
         marks += QLatin1Char('J');
     return marks;
 }

@@ -33,8 +33,8 @@ const QString SampleText = QStringLiteral("Sample text");
 
 std::array<QString, FrmColourDetails::RowCount> rowTexts(const Rgb& c)
 {
-    return {CssHexText(c), CssRgbText(c), CssHslText(c), HsvText(c), CssLabText(c),
-            CssOklchText(c), NearestNameText(c), ContrastText(c, White), ContrastText(c, Black)};
+    return {cssHexText(c), cssRgbText(c), cssHslText(c), hsvText(c), cssLabText(c),
+            cssOklchText(c), nearestNameText(c), contrastText(c, White), contrastText(c, Black)};
 }
 
 QTableWidgetItem* readOnlyItem()
@@ -46,7 +46,7 @@ QTableWidgetItem* readOnlyItem()
 
 } // namespace
 
-QString MarkCaption(const QString& name, int index)
+QString markCaption(const QString& name, int index)
 {
     if (name == TypeAColourName || name == NotJavaScriptColour || name.trimmed().isEmpty())
         return QStringLiteral("Mark %1").arg(index + 1);
@@ -157,15 +157,15 @@ void FrmColourDetails::showColours(const ColourDetailsInput& input)
             continue;
         const Rgb other = input.colours[static_cast<size_t>(mark)];
         const QColor back(other.red, other.green, other.blue);
-        m_marks->item(row, 0)->setText(MarkCaption(input.names[static_cast<size_t>(mark)], mark));
-        m_marks->item(row, 1)->setText(ContrastText(colour, other));
+        m_marks->item(row, 0)->setText(markCaption(input.names[static_cast<size_t>(mark)], mark));
+        m_marks->item(row, 1)->setText(contrastText(colour, other));
         QTableWidgetItem* preview = m_marks->item(row, 2);
         preview->setText(SampleText);
         preview->setForeground(text);
         preview->setBackground(back);
         // The swatch's colours are its content: a screen reader gets them as text.
         preview->setData(Qt::AccessibleTextRole,
-                         QStringLiteral("%1 in %2 on %3").arg(SampleText, CssHexText(colour), CssHexText(other)));
+                         QStringLiteral("%1 in %2 on %3").arg(SampleText, cssHexText(colour), cssHexText(other)));
         ++row;
     }
 }

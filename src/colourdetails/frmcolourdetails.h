@@ -49,6 +49,6 @@ private:
 
 // A mark's name as the marks table writes it: the name box text, or "Mark n" (n from 1)
 // for a placeholder or blank name.
-QString MarkCaption(const QString& name, int index);
+QString markCaption(const QString& name, int index);
 
 } // namespace huebix

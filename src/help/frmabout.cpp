@@ -84,13 +84,13 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     info->addSpacing(8);
     addCentredLabel(info, QStringLiteral("lblMoreInfo"), QStringLiteral("Learn more about Huebix on the web:"),
                     false);
-    m_lblLink = addCentredLabel(info, QStringLiteral("lblLink"), HomePageAddress(), false);
-    makeLink(m_lblLink, QStringLiteral("Opens the Huebix home page in your browser"));
+    lblLink = addCentredLabel(info, QStringLiteral("lblLink"), homePageAddress(), false);
+    makeLink(lblLink, QStringLiteral("Opens the Huebix home page in your browser"));
     info->addSpacing(8);
     addCentredLabel(info, QStringLiteral("lblFeedbackInfo"), QStringLiteral("Send comments and suggestions to:"),
                     false);
-    m_lblMailLink = addCentredLabel(info, QStringLiteral("lblMailLink"), FeedbackMailAddress(), false);
-    makeLink(m_lblMailLink, QStringLiteral("Starts a mail to the Huebix team"));
+    lblMailLink = addCentredLabel(info, QStringLiteral("lblMailLink"), feedbackMailAddress(), false);
+    makeLink(lblMailLink, QStringLiteral("Starts a mail to the Huebix team"));
     info->addSpacing(8);
     addCentredLabel(info, QStringLiteral("lblDisclaimer"),
                     QStringLiteral("Huebix is free and comes without any warranties. No responsibility is "
@@ -115,8 +115,8 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     outer->addWidget(picInfo, 1);
     outer->addLayout(buttons);
 
-    m_lblLink->installEventFilter(this);
-    m_lblMailLink->installEventFilter(this);
+    lblLink->installEventFilter(this);
+    lblMailLink->installEventFilter(this);
 
     // Its own size, or more where a larger font needs it; the wrapped texts set the height.
     const int width = qMax(AboutWidth, minimumSizeHint().width());
@@ -126,29 +126,29 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
 
 bool FrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_lblLink || watched == m_lblMailLink) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == lblLink || watched == lblMailLink) && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* label = static_cast<QLabel*>(watched);
         // A click is a left press and release on the label itself.
         if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (watched == m_lblLink)
-                lblLink_Click();
+            if (watched == lblLink)
+                openLink();
             else
-                lblMailLink_Click();
+                openMailLink();
             return true;
         }
     }
-    if ((watched == m_lblLink || watched == m_lblMailLink) && event->type() == QEvent::KeyPress) {
+    if ((watched == lblLink || watched == lblMailLink) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (watched == m_lblLink)
-                lblLink_Click();
+            if (watched == lblLink)
+                openLink();
             else
-                lblMailLink_Click();
+                openMailLink();
             return true;
         }
     }
-    if ((watched == m_lblLink || watched == m_lblMailLink)
+    if ((watched == lblLink || watched == lblMailLink)
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The focused link is underlined, so the keyboard user sees where Enter goes.
         auto* label = static_cast<QLabel*>(watched);
@@ -159,14 +159,14 @@ bool FrmAbout::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmAbout::lblLink_Click()
+void FrmAbout::openLink()
 {
-    OpenWebAddress(m_services.shell, m_services.messages, this, m_lblLink->text());
+    openWebAddress(m_services.shell, m_services.messages, this, lblLink->text());
 }
 
-void FrmAbout::lblMailLink_Click()
+void FrmAbout::openMailLink()
 {
-    StartMailTo(m_services.shell, m_services.messages, this, m_lblMailLink->text());
+    startMailTo(m_services.shell, m_services.messages, this, lblMailLink->text());
 }
 
 } // namespace huebix

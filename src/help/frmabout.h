@@ -22,13 +22,13 @@ protected:
 
 private:
     // Opens exactly the address the link label shows.
-    void lblLink_Click();
+    void openLink();
     // Starts a mail to exactly the address the mail label shows.
-    void lblMailLink_Click();
+    void openMailLink();
 
     PlatformServices& m_services;
-    QLabel* m_lblLink = nullptr;
-    QLabel* m_lblMailLink = nullptr;
+    QLabel* lblLink = nullptr;
+    QLabel* lblMailLink = nullptr;
 };
 
 } // namespace huebix

@@ -23,17 +23,17 @@ void showProblem(MessageBoxService& messages, QWidget* owner, const QString& tex
 
 } // namespace
 
-QString HomePageAddress()
+QString homePageAddress()
 {
     return QStringLiteral("https://huebix.example.org/");
 }
 
-QString FeedbackMailAddress()
+QString feedbackMailAddress()
 {
     return QStringLiteral("feedback@huebix.example.org");
 }
 
-QString FindHelpFile(const QString& programFolder, const QStringList& dataFolders)
+QString findHelpFile(const QString& programFolder, const QStringList& dataFolders)
 {
     const QString besideProgram = QDir(programFolder).filePath(HelpFileName);
     if (QFileInfo(besideProgram).isFile())
@@ -46,7 +46,7 @@ QString FindHelpFile(const QString& programFolder, const QStringList& dataFolder
     return besideProgram;
 }
 
-QString HelpFilePath()
+QString helpFilePath()
 {
     QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
     const QStringList shared = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
@@ -55,18 +55,18 @@ QString HelpFilePath()
 #ifdef HUEBIX_INSTALLED_HELP_FOLDER
     dataFolders.append(QStringLiteral(HUEBIX_INSTALLED_HELP_FOLDER));
 #endif
-    return FindHelpFile(QCoreApplication::applicationDirPath(), dataFolders);
+    return findHelpFile(QCoreApplication::applicationDirPath(), dataFolders);
 }
 
-void ShowHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic)
+void showHelpTopic(HTMLHelp& helpViewer, MessageBoxService& messages, QWidget* owner, const QString& topic)
 {
-    helpViewer.setCHMFile(HelpFilePath());
-    helpViewer.setTopicURL(topic);
-    if (!helpViewer.DisplayTopicURL())
+    helpViewer.setChmFile(helpFilePath());
+    helpViewer.setTopicUrl(topic);
+    if (!helpViewer.displayTopicUrl())
         showProblem(messages, owner, QStringLiteral("Problem with HTML Help."));
 }
 
-bool OpenWithShell(ShellService& shell, const QString& target)
+bool openWithShell(ShellService& shell, const QString& target)
 {
     // A shell that fails by throwing has failed the request all the same.
     try {
@@ -76,25 +76,25 @@ bool OpenWithShell(ShellService& shell, const QString& target)
     }
 }
 
-bool SendMailWithShell(ShellService& shell, const QString& address)
+bool sendMailWithShell(ShellService& shell, const QString& address)
 {
-    return OpenWithShell(shell, QStringLiteral("mailto:") + address);
+    return openWithShell(shell, QStringLiteral("mailto:") + address);
 }
 
-void OpenHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner)
+void openHomePage(ShellService& shell, MessageBoxService& messages, QWidget* owner)
 {
-    OpenWebAddress(shell, messages, owner, HomePageAddress());
+    openWebAddress(shell, messages, owner, homePageAddress());
 }
 
-void OpenWebAddress(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
+void openWebAddress(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
 {
-    if (!OpenWithShell(shell, address))
+    if (!openWithShell(shell, address))
         showProblem(messages, owner, QStringLiteral("Problem with browser."));
 }
 
-void StartMailTo(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
+void startMailTo(ShellService& shell, MessageBoxService& messages, QWidget* owner, const QString& address)
 {
-    if (!SendMailWithShell(shell, address))
+    if (!sendMailWithShell(shell, address))
         showProblem(messages, owner, QStringLiteral("Problem with mail client."));
 }
 

@@ -11,27 +11,27 @@ HTMLHelp::HTMLHelp(HelpViewerService& viewer)
 {
 }
 
-void HTMLHelp::setTopicURL(const QString& vData)
+void HTMLHelp::setTopicUrl(const QString& value)
 {
-    m_topicUrl = vData;
+    m_topicUrl = value;
 }
 
-QString HTMLHelp::TopicURL() const
+QString HTMLHelp::topicUrl() const
 {
     return m_topicUrl;
 }
 
-void HTMLHelp::setCHMFile(const QString& vData)
+void HTMLHelp::setChmFile(const QString& value)
 {
-    m_chmFile = vData;
+    m_chmFile = value;
 }
 
-QString HTMLHelp::CHMFile() const
+QString HTMLHelp::chmFile() const
 {
     return m_chmFile;
 }
 
-bool HTMLHelp::DisplayTopicURL()
+bool HTMLHelp::displayTopicUrl()
 {
     // A viewer that fails by throwing has failed the request all the same.
     try {
@@ -41,7 +41,7 @@ bool HTMLHelp::DisplayTopicURL()
     }
 }
 
-void HTMLHelp::HelpClose()
+void HTMLHelp::closeAll()
 {
     m_viewer.closeAll();
 }

@@ -11,15 +11,15 @@ class HTMLHelp {
 public:
     explicit HTMLHelp(HelpViewerService& viewer);
 
-    void setTopicURL(const QString& vData);
-    QString TopicURL() const;
-    void setCHMFile(const QString& vData);
-    QString CHMFile() const;
+    void setTopicUrl(const QString& value);
+    QString topicUrl() const;
+    void setChmFile(const QString& value);
+    QString chmFile() const;
 
-    // Shows TopicURL of CHMFile; false when the viewer cannot be asked.
-    [[nodiscard]] bool DisplayTopicURL();
+    // Shows topicUrl of chmFile; false when the viewer cannot be asked.
+    [[nodiscard]] bool displayTopicUrl();
     // Closes every help window the program opened.
-    void HelpClose();
+    void closeAll();
 
 private:
     HelpViewerService& m_viewer;

@@ -49,8 +49,8 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
     fillWithLightPalette(lblClipboard, Qt::white);
     // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
     QStringList codes;
-    for (int format = 0; format < FormatListTexts().size() - 1; ++format)
-        codes << FormatCodeText(format, 255, 204, 0, QString()) << FormatCodeText(format, 88, 88, 88, QString());
+    for (int format = 0; format < formatListTexts().size() - 1; ++format)
+        codes << formatCodeText(format, 255, 204, 0, QString()) << formatCodeText(format, 88, 88, 88, QString());
     lblClipboard->setProperty(FitTextsProperty, codes);
 
     tmrClip = new QTimer(this);
@@ -85,7 +85,7 @@ void ClipboardCopier::buildModeCheck(QWidget* area)
 
 void ClipboardCopier::fillFormatList()
 {
-    lstAutocopy->addItems(FormatListTexts());
+    lstAutocopy->addItems(formatListTexts());
 }
 
 void ClipboardCopier::allowDragOut(std::function<Rgb()> colour)
@@ -103,14 +103,14 @@ void ClipboardCopier::setDragTest(std::function<bool()> dragging)
 void ClipboardCopier::showCode(Rgb colour)
 {
     if (m_copyJavaScriptNames) {
-        const int k = FindJavaScriptColour(ColourLong(colour.red, colour.green, colour.blue));
-        lblClipboard->setText(k == -1 ? QString() : PreferredJavaScriptName(k));
+        const int k = findJavaScriptColour(colourLong(colour.red, colour.green, colour.blue));
+        lblClipboard->setText(k == -1 ? QString() : preferredJavaScriptName(k));
         m_ticks = 0;
         return;
     }
     const int format = lstAutocopy->currentRow();
     if (format >= 0 && format < CodeFormatCount)
-        lblClipboard->setText(FormatCodeText(format, colour.red, colour.green, colour.blue, m_settings.CustomFormat));
+        lblClipboard->setText(formatCodeText(format, colour.red, colour.green, colour.blue, m_settings.customFormat));
     m_ticks = 0;
 }
 
@@ -123,13 +123,13 @@ void ClipboardCopier::endDrag()
 void ClipboardCopier::rememberFormat()
 {
     if (!m_copyJavaScriptNames)
-        m_settings.CurrentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
+        m_settings.currentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
 }
 
 void ClipboardCopier::restoreFormat()
 {
     if (!m_copyJavaScriptNames)
-        lstAutocopy->setCurrentRow(m_settings.CurrentFormatIndex);
+        lstAutocopy->setCurrentRow(m_settings.currentFormatIndex);
 }
 
 void ClipboardCopier::start()
@@ -174,14 +174,14 @@ void ClipboardCopier::switchMode(bool javaScriptNames)
 {
     if (javaScriptNames) {
         m_copyJavaScriptNames = true;
-        m_settings.CurrentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
+        m_settings.currentFormatIndex = static_cast<qint16>(lstAutocopy->currentRow());
         lstAutocopy->setCurrentRow(-1);
         lstAutocopy->clearSelection();
         lstAutocopy->setEnabled(false);
     } else {
         m_copyJavaScriptNames = false;
         lstAutocopy->setEnabled(true);
-        lstAutocopy->setCurrentRow(m_settings.CurrentFormatIndex);
+        lstAutocopy->setCurrentRow(m_settings.currentFormatIndex);
     }
     emit modeChanged();
 }

@@ -16,7 +16,7 @@ namespace {
 
 QString colourCode(const Rgb& rgb)
 {
-    const auto& hex = HexPairs();
+    const auto& hex = hexPairs();
     return QLatin1Char('#') + hex[rgb.red] + hex[rgb.green] + hex[rgb.blue];
 }
 
@@ -38,7 +38,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto* sample = static_cast<const ColourSample*>(widget());
-        return withColour(sample->accessibleName(), SplitColourLong(sample->backColor()));
+        return withColour(sample->accessibleName(), splitColourLong(sample->backColor()));
     }
 };
 

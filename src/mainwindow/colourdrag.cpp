@@ -23,7 +23,7 @@ std::optional<Rgb> colourOfMimeData(const QMimeData& data)
         }
     }
     if (data.hasText())
-        return ParseColourText(data.text());
+        return parseColourText(data.text());
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ namespace huebix {
 namespace {
 QColor toQColor(qint32 colour)
 {
-    const Rgb rgb = SplitColourLong(colour);
+    const Rgb rgb = splitColourLong(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 } // namespace

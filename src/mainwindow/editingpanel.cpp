@@ -23,12 +23,12 @@ namespace {
 
 int parseDecimal(const QString& text)
 {
-    return ParseDecimalChannel(text);
+    return parseDecimalChannel(text);
 }
 
 int parseHex(const QString& text)
 {
-    const QString pair = ParseHexChannel(text);
+    const QString pair = parseHexChannel(text);
     if (pair == QLatin1String("-1"))
         return -1;
     return pair.toInt(nullptr, 16);
@@ -142,7 +142,7 @@ void EditingPanel::showValues(Rgb colour)
         // and painted again.
         for (const auto& [box, channel] :
              {std::pair{txtSetRed, colour.red}, std::pair{txtSetGreen, colour.green}, std::pair{txtSetBlue, colour.blue}}) {
-            const QString text = ChannelText(channel, hex);
+            const QString text = channelText(channel, hex);
             if (box->text() != text)
                 box->setText(text);
         }

@@ -43,7 +43,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
 {
     // First: every colour or name change from here on refreshes it when it is open.
     m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
-        return ColourDetailsInput{m_palette.SelectedMark, m_palette.MarkColours, shownNames()};
+        return ColourDetailsInput{m_palette.selectedMark, m_palette.markColours, shownNames()};
     });
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
@@ -88,7 +88,7 @@ void FrmMain::connectControls()
         updateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
-        m_copier->showCode(m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)]);
+        m_copier->showCode(m_palette.markColours[static_cast<size_t>(m_palette.selectedMark)]);
     });
     connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { colourPickModeToggled(); }));
@@ -106,8 +106,8 @@ void FrmMain::load()
     m_settingsStore = std::make_unique<RegistryStringHandler>();
     m_closingAfterError = false;
     m_errorMessageShown = false;
-    InitColourTables();
-    LoadSettingsAndReport(m_settings, *m_settingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
+    initColourTables();
+    loadSettingsAndReport(m_settings, *m_settingsStore, m_services.messages, this, m_copier->copiesJavaScriptNames());
 
     m_copier->fillFormatList();
 
@@ -216,7 +216,7 @@ void FrmMain::queryUnload(bool& cancel)
 {
     if (m_closingAfterError)
         return;
-    if (isPaletteChanged() && m_settings.PromptToSave == 1) {
+    if (isPaletteChanged() && m_settings.promptToSave == 1) {
         const MessageAnswer answer = m_services.messages.show(
             this, SaveChangedPaletteQuestion, MessageTitle, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {
@@ -245,7 +245,7 @@ void FrmMain::unload()
     m_unloaded = true;
     m_copier->stop();
     if (m_helpViewer)
-        m_helpViewer->HelpClose();
+        m_helpViewer->closeAll();
     m_helpViewer.reset();
     m_settingsStore.reset();
 }

@@ -123,7 +123,7 @@ private:
 
     // The palette's marks (frmmain_marks.cpp).
     void resetColourMarks();
-    // Puts LoadedColours and LoadedNames into the marks and the snapshot, selects mark 0,
+    // Puts loadedColours and loadedNames into the marks and the snapshot, selects mark 0,
     // refreshes the display and names the palette: the part of a fill that start-up shares.
     void showLoadedMarks(const QString& fileName);
     // The marks afresh from the loaded palette, named fileName (empty: a new palette).

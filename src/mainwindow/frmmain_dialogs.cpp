@@ -16,12 +16,12 @@ namespace huebix {
 
 void FrmMain::showHelp()
 {
-    ShowHelpTopic(*m_helpViewer, m_services.messages, this, MainHelpTopic);
+    showHelpTopic(*m_helpViewer, m_services.messages, this, MainHelpTopic);
 }
 
 void FrmMain::visitHomePage()
 {
-    OpenHomePage(m_services.shell, m_services.messages, this);
+    openHomePage(m_services.shell, m_services.messages, this);
 }
 
 void FrmMain::runModal(QDialog& dialog)
@@ -73,7 +73,7 @@ void FrmMain::openFailsafePalette()
 
 void FrmMain::openJavaScriptPalette()
 {
-    m_paletteWindows->openJavaScript(m_settings.SortIndex);
+    m_paletteWindows->openJavaScript(m_settings.sortIndex);
 }
 
 void FrmMain::showColourDetails()

@@ -21,9 +21,9 @@ namespace huebix {
 
 void FrmMain::updateColourDisplay(int red, int green, int blue)
 {
-    const auto s = static_cast<size_t>(m_palette.SelectedMark);
-    m_marks->setSampleColour(m_palette.SelectedMark, ColourLong(red, green, blue));
-    m_palette.MarkColours[s] = Rgb{red, green, blue};
+    const auto s = static_cast<size_t>(m_palette.selectedMark);
+    m_marks->setSampleColour(m_palette.selectedMark, colourLong(red, green, blue));
+    m_palette.markColours[s] = Rgb{red, green, blue};
 
     m_editing->showValues(Rgb{red, green, blue});
 
@@ -31,7 +31,7 @@ void FrmMain::updateColourDisplay(int red, int green, int blue)
 
     m_copier->showCode(Rgb{red, green, blue});
 
-    m_marks->noteColourEdited(m_palette.SelectedMark);
+    m_marks->noteColourEdited(m_palette.selectedMark);
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
 }
@@ -48,8 +48,8 @@ void FrmMain::selectMark(int index)
     const auto noHighlights = m_marks->suspendNameHighlights();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
-        m_palette.SelectedMark = static_cast<qint16>(index);
-        const Rgb c = m_palette.MarkColours[static_cast<size_t>(index)];
+        m_palette.selectedMark = static_cast<qint16>(index);
+        const Rgb c = m_palette.markColours[static_cast<size_t>(index)];
         setScrollBars(c.red, c.green, c.blue);
         m_marks->enablePickOn(index, m_screenPick->sampleToolTip());
     }

@@ -40,10 +40,10 @@ void FrmMain::connectExchange()
 void FrmMain::exportPalette()
 {
     const FileChoice choice = m_services.files.saveFileOf(this, QStringLiteral("Export Palette"),
-                                                          dialogInitialFolder(), ExportFilters());
+                                                          dialogInitialFolder(), exportFilters());
     if (choice.path.isEmpty())
         return;
-    const ExportTarget target = ExportTargetFor(choice.path, choice.filter);
+    const ExportTarget target = exportTargetFor(choice.path, choice.filter);
     // The dialog asked about overwriting the name it was given, not about the one with the
     // filter's extension added.
     if (target.path != choice.path && QFileInfo::exists(target.path)) {
@@ -53,11 +53,11 @@ void FrmMain::exportPalette()
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const QString fileName = LastPathPart(target.path, PathSeparator());
+    const QString fileName = lastPathPart(target.path, pathSeparator());
     const QString paletteName = fileName.left(fileName.size() - 4); // every target ends in ".xxx"
     // An export is a copy: the palette's own file, caption and saved state stay as they are.
-    if (!WriteFileAtomically(target.path,
-                             ExchangeBytes(target.format, shownNames(), m_palette.MarkColours, paletteName)))
+    if (!writeFileAtomically(target.path,
+                             exchangeBytes(target.format, shownNames(), m_palette.markColours, paletteName)))
         showExclamation(m_services.messages, this,
                         QStringLiteral("The palette could not be exported to\r\n") + target.path
                             + QLatin1Char('.'));
@@ -68,39 +68,39 @@ void FrmMain::importPalette()
     if (!askToSaveChangedPalette())
         return;
     const QString path = m_services.files.openFileOf(this, QStringLiteral("Import Palette"),
-                                                      dialogInitialFolder(), ImportFilters());
+                                                      dialogInitialFolder(), importFilters());
     if (path.isEmpty())
         return;
 
     // As Open does, only a regular file is read, opened without waiting.
     QFile file;
-    if (!OpenRegularFileForReading(file, path)) {
+    if (!openRegularFileForReading(file, path)) {
         showExclamation(m_services.messages, this, couldNotOpenMessage(path));
         return;
     }
-    const BoundedRead read = ReadBoundedFile(file);
+    const BoundedRead read = readBoundedFile(file);
     file.close();
     if (read.readError) {
         showExclamation(m_services.messages, this, couldNotOpenMessage(path));
         return;
     }
-    const auto imported = read.tooLarge ? std::nullopt : ReadExchangePalette(read.bytes);
+    const auto imported = read.tooLarge ? std::nullopt : readExchangePalette(read.bytes);
     if (!imported) {
         showExclamation(m_services.messages, this,
                         QStringLiteral("The file\r\n") + path
                             + QStringLiteral("\r\nis not a palette that Huebix can import."));
         return;
     }
-    m_palette.LoadedColours = imported->colours;
-    m_palette.LoadedNames = imported->names;
-    m_palette.PaletteFilePath.clear();
-    m_palette.PaletteFileStamp = {};
+    m_palette.loadedColours = imported->colours;
+    m_palette.loadedNames = imported->names;
+    m_palette.paletteFilePath.clear();
+    m_palette.paletteFileStamp = {};
     lockWindowRedraw();
     fillColourMarks(QString());
     unlockWindowRedraw();
     // The imported palette has never been saved in Huebix: a snapshot that no real colour
     // matches keeps it counted as changed until a save renews the snapshot.
-    m_palette.SavedColours[0] = Rgb{-1, -1, -1};
+    m_palette.savedColours[0] = Rgb{-1, -1, -1};
     if (imported->namesShortened)
         m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
                                  MessageButtons::Ok);
@@ -108,7 +108,7 @@ void FrmMain::importPalette()
 
 void FrmMain::dropColourOnMark(int index, const Rgb& colour)
 {
-    if (index != m_palette.SelectedMark)
+    if (index != m_palette.selectedMark)
         m_marks->selectMark(index);
     setScrollBars(colour.red, colour.green, colour.blue);
 }

@@ -36,7 +36,7 @@ QString withTextSuffix(const QString& path)
 // file since it was opened or saved here and the user keeps that version.
 bool overwriteConfirmed(MessageBoxService& messages, QWidget* owner, const QString& path, const FileStamp& stamp)
 {
-    if (!ChangedSince(path, stamp))
+    if (!changedSince(path, stamp))
         return true;
     return messages.show(owner,
                          QStringLiteral("The file\r\n") + path
@@ -81,8 +81,8 @@ void FrmMain::newPalette()
     if (!askToSaveChangedPalette())
         return;
     resetColourMarks();
-    m_palette.PaletteFilePath.clear();
-    m_palette.PaletteFileStamp = FileStamp();
+    m_palette.paletteFilePath.clear();
+    m_palette.paletteFileStamp = FileStamp();
     lockWindowRedraw();
     fillColourMarks(QString());
     unlockWindowRedraw();
@@ -100,7 +100,7 @@ void FrmMain::openPalette()
     // open never waits, and the file is judged by what was opened, not by an earlier look.
     QFile file;
     QByteArray bytes;
-    bool readable = OpenRegularFileForReading(file, path);
+    bool readable = openRegularFileForReading(file, path);
     if (readable) {
         // One byte beyond the cap is enough to know that the file is too large.
         bytes = file.read(MaxPaletteFileBytes + 1);
@@ -109,7 +109,7 @@ void FrmMain::openPalette()
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const PaletteLinesResult read = readable ? CollectPaletteLines(buffer) : PaletteLinesResult{};
+    const PaletteLinesResult read = readable ? collectPaletteLines(buffer) : PaletteLinesResult{};
     if (!readable || read.readError) {
         // A file that cannot be read leaves the palette as it was.
         m_services.messages.show(this, couldNotOpenMessage(path), MessageTitle, MessageIcon::Exclamation,
@@ -117,14 +117,14 @@ void FrmMain::openPalette()
         return;
     }
     bool namesShortened = false;
-    if (read.tooManyLines || read.tooLarge || !ReadPaletteFile(read.lines, m_palette, &namesShortened)) {
+    if (read.tooManyLines || read.tooLarge || !readPaletteFile(read.lines, m_palette, &namesShortened)) {
         m_services.messages.show(this, rejectionMessage(path), MessageTitle, MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
-    fillColourMarks(LastPathPart(path, PathSeparator()));
-    m_palette.PaletteFilePath = path;
-    m_palette.PaletteFileStamp = StampOf(path, bytes);
+    fillColourMarks(lastPathPart(path, pathSeparator()));
+    m_palette.paletteFilePath = path;
+    m_palette.paletteFileStamp = stampOf(path, bytes);
     if (namesShortened)
         m_services.messages.show(this, namesShortenedMessage(path), MessageTitle, MessageIcon::Information,
                                  MessageButtons::Ok);
@@ -152,9 +152,9 @@ bool FrmMain::savePalette()
         return savePaletteAs();
     // Two copies of the program with one file: the other copy's save is not lost unasked.
     // No cancels the save, which stops a command that asked for it.
-    if (!overwriteConfirmed(m_services.messages, this, m_palette.PaletteFilePath, m_palette.PaletteFileStamp))
+    if (!overwriteConfirmed(m_services.messages, this, m_palette.paletteFilePath, m_palette.paletteFileStamp))
         return false;
-    return writePaletteFile(m_palette.PaletteFilePath);
+    return writePaletteFile(m_palette.paletteFilePath);
 }
 
 bool FrmMain::savePaletteAs()
@@ -164,14 +164,14 @@ bool FrmMain::savePaletteAs()
         return false;
     if (!writePaletteFile(path))
         return false;
-    showPaletteName(LastPathPart(path, PathSeparator()));
-    m_palette.PaletteFilePath = path;
+    showPaletteName(lastPathPart(path, pathSeparator()));
+    m_palette.paletteFilePath = path;
     return true;
 }
 
 bool FrmMain::writePaletteFile(const QString& path)
 {
-    if (!huebix::WritePaletteFile(path, shownNames(), m_palette, m_settings.CustomFormat)) {
+    if (!huebix::writePaletteFile(path, shownNames(), m_palette, m_settings.customFormat)) {
         // The snapshot stays as it was, so the palette still counts as changed.
         m_services.messages.show(this, QStringLiteral("Could not save. Check if file or folder is read-only."),
                                  MessageTitle, MessageIcon::Exclamation, MessageButtons::Ok);
@@ -183,11 +183,11 @@ bool FrmMain::writePaletteFile(const QString& path)
 
 QString FrmMain::dialogInitialFolder()
 {
-    if (!IsUsableFolder(m_settings.StandardFolder)) {
-        GetDesktopFolder(m_settings);
-        m_settings.StandardFolder = m_settings.DefaultFolder;
+    if (!isUsableFolder(m_settings.standardFolder)) {
+        getDesktopFolder(m_settings);
+        m_settings.standardFolder = m_settings.defaultFolder;
     }
-    return m_settings.StandardFolder;
+    return m_settings.standardFolder;
 }
 
 QString FrmMain::showSaveDialog()

@@ -178,7 +178,7 @@ void FrmMain::buildToolbar()
         if (!b.picture) {
             action = tbrTools->addSeparator();
         } else {
-            action = new QAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromLatin1(b.tooltip), this);
+            action = new QAction(toolbarIcon(QString::fromLatin1(b.picture)), QString::fromLatin1(b.tooltip), this);
             action->setToolTip(QString::fromLatin1(b.tooltip));
             tbrTools->addAction(action);
             connect(action, &QAction::triggered, this, guarded([command = b.command](bool) { command(); }));

@@ -17,28 +17,28 @@ namespace huebix {
 
 void FrmMain::resetColourMarks()
 {
-    huebix::ResetColourMarks(m_palette);
+    huebix::resetColourMarks(m_palette);
 }
 
 bool FrmMain::isPaletteChanged() const
 {
-    return huebix::IsPaletteChanged(m_palette, shownNames());
+    return huebix::isPaletteChanged(m_palette, shownNames());
 }
 
 void FrmMain::showLoadedMarks(const QString& fileName)
 {
     for (int i = MarkCount - 1; i >= 0; --i) {
         const auto m = static_cast<size_t>(i);
-        m_marks->setSampleColour(i, ColourLong(m_palette.LoadedColours[m]));
-        m_palette.SavedNames[m] = m_palette.LoadedNames[m];
-        m_marks->showName(i, m_palette.LoadedNames[m]);
-        m_palette.MarkColours[m] = m_palette.LoadedColours[m];
-        m_palette.SavedColours[m] = m_palette.LoadedColours[m];
+        m_marks->setSampleColour(i, colourLong(m_palette.loadedColours[m]));
+        m_palette.savedNames[m] = m_palette.loadedNames[m];
+        m_marks->showName(i, m_palette.loadedNames[m]);
+        m_palette.markColours[m] = m_palette.loadedColours[m];
+        m_palette.savedColours[m] = m_palette.loadedColours[m];
     }
-    const Rgb first = m_palette.MarkColours[0];
+    const Rgb first = m_palette.markColours[0];
     setScrollBars(first.red, first.green, first.blue);
     m_marks->selectMark(0);
-    m_palette.SelectedMark = 0;
+    m_palette.selectedMark = 0;
     updateColourDisplay(first.red, first.green, first.blue);
     m_marks->refreshPropertyMarks();
     m_marks->clearNameHighlights();
@@ -66,7 +66,7 @@ void FrmMain::showPaletteName(const QString& fileName)
 
 void FrmMain::copyColour()
 {
-    m_palette.CopiedColour = m_palette.MarkColours[static_cast<size_t>(m_palette.SelectedMark)];
+    m_palette.copiedColour = m_palette.markColours[static_cast<size_t>(m_palette.selectedMark)];
     mnuEditPasteColor->setEnabled(true);
     btnPasteColor->setEnabled(true);
     btnPasteColor->setToolTip(QStringLiteral("Paste Colour To Selected Colour Mark (F3)"));
@@ -74,7 +74,7 @@ void FrmMain::copyColour()
 
 void FrmMain::pasteColour()
 {
-    const Rgb c = m_palette.CopiedColour;
+    const Rgb c = m_palette.copiedColour;
     setScrollBars(c.red, c.green, c.blue);
 }
 

@@ -12,17 +12,17 @@ const QString LineBreak2 = QStringLiteral("\r\n\r\n");
 
 void FrmMain::showColourProperties()
 {
-    const qint32 c = m_marks->sampleColour(m_palette.SelectedMark);
+    const qint32 c = m_marks->sampleColour(m_palette.selectedMark);
 
-    const QString websafe = IsWebsafeColour(c) ? QStringLiteral("The selected colour is a websafe colour.")
+    const QString websafe = isWebsafeColour(c) ? QStringLiteral("The selected colour is a websafe colour.")
                                                : QStringLiteral("The selected colour is not a websafe colour.");
-    const int k = FindJavaScriptColour(c);
+    const int k = findJavaScriptColour(c);
     QString name;
     QString javaScript;
     if (k == -1) {
         javaScript = QStringLiteral("The selected colour is not a JavaScript colour.");
     } else {
-        name = colourTables().JavaScriptNames[static_cast<size_t>(k)];
+        name = colourTables().javaScriptNames[static_cast<size_t>(k)];
         QString shown = name;
         if (name == QLatin1String("aqua") || name == QLatin1String("cyan")) {
             name = QStringLiteral("cyan");
@@ -35,19 +35,19 @@ void FrmMain::showColourProperties()
                    + QStringLiteral("In JavaScript, the name of the selected colour is ") + shown
                    + QStringLiteral(".");
     }
-    const QString failsafe = IsFailsafeColour(c)
+    const QString failsafe = isFailsafeColour(c)
                                ? QStringLiteral("The selected colour will look good in failsafe mode.")
                                : QStringLiteral("The selected colour will not look good in failsafe mode.");
     QString report = websafe + LineBreak2 + failsafe + LineBreak2 + javaScript;
 
     const QString title = QStringLiteral("Colour Properties");
-    if (k != -1 && name != m_marks->name(m_palette.SelectedMark)) {
+    if (k != -1 && name != m_marks->name(m_palette.selectedMark)) {
         report += LineBreak2 + QStringLiteral("Do you want to change the name of the selected colour to ") + name
                 + QStringLiteral("?");
         const MessageAnswer answer =
             m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
-            m_marks->enterName(m_palette.SelectedMark, name);
+            m_marks->enterName(m_palette.selectedMark, name);
         }
         return;
     }

@@ -130,9 +130,9 @@ void MarksRow::writeJavaScriptNames()
     {
         const QScopedValueRollback<bool> writing(m_writingJavaScriptNames, true);
         for (int i = 0; i < MarkCount; ++i) {
-            const int k = FindJavaScriptColour(sampleColour(i));
+            const int k = findJavaScriptColour(sampleColour(i));
             if (k != -1) {
-                const QString javaScriptName = PreferredJavaScriptName(k);
+                const QString javaScriptName = preferredJavaScriptName(k);
                 if (name(i) != javaScriptName)
                     enterName(i, javaScriptName);
             } else {
@@ -195,7 +195,7 @@ void MarksRow::setSamplesEnabled(bool enabled)
 void MarksRow::refreshPropertyMarks()
 {
     for (int i = 0; i < MarkCount; ++i)
-        lblColorProp[static_cast<size_t>(i)]->setText(ColourPropertyMarks(sampleColour(i)));
+        lblColorProp[static_cast<size_t>(i)]->setText(colourPropertyMarks(sampleColour(i)));
 }
 
 QWidget* MarksRow::lastInFocusChain() const
@@ -240,7 +240,7 @@ void MarksRow::setNameBackground(int mark, qint32 colour)
     if (box->property("backColor").toInt() == colour && box->property("backColor").isValid())
         return;
     box->setProperty("backColor", colour);
-    const Rgb c = SplitColourLong(colour);
+    const Rgb c = splitColourLong(colour);
     QPalette pal = box->palette();
     const QColor background(c.red, c.green, c.blue);
     pal.setColor(QPalette::Base, background);

@@ -23,24 +23,24 @@ public:
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
-        restore_ = sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+        m_restore = sigaction(SIGXFSZ, &ignore, &m_previous) == 0;
     }
     ~FileSizeSignalIgnored()
     {
-        if (restore_)
-            sigaction(SIGXFSZ, &previous_, nullptr);
+        if (m_restore)
+            sigaction(SIGXFSZ, &m_previous, nullptr);
     }
     FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
     FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
 
 private:
-    struct sigaction previous_ {};
-    bool restore_ = false;
+    struct sigaction m_previous {};
+    bool m_restore = false;
 };
 
 // Errors of the final sync that mean the bytes did not reach the disk; other errors
 // (a file system that cannot sync) say nothing about the data.
-bool SyncFailed(int handle)
+bool syncFailed(int handle)
 {
     if (handle < 0 || ::fsync(handle) == 0)
         return false;
@@ -50,7 +50,7 @@ bool SyncFailed(int handle)
 
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
 #ifdef Q_OS_UNIX
     const FileSizeSignalIgnored fileSizeSignalIgnored;
@@ -60,7 +60,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
     // the temporary file whenever commit() is not reached. Its rename would put the file in
     // place of a named pipe or a device, and through a link even replace /dev/null: only
     // a regular file, or no file yet, is ever replaced.
-    if (!IsSaveTarget(path))
+    if (!isSaveTarget(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -70,10 +70,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
     // still replace the file with a cut one. A flush here would have nothing to report.
     bool written = file.write(bytes) == bytes.size();
 #ifdef Q_OS_UNIX
-    written = written && !SyncFailed(file.handle());
+    written = written && !syncFailed(file.handle());
 #endif
     // Looked at again just before the rename, in case the path changed while writing.
-    if (!written || !IsSaveTarget(path)) {
+    if (!written || !isSaveTarget(path)) {
         file.cancelWriting();
         return false;
     }

@@ -8,8 +8,8 @@ namespace huebix {
 
 // Replaces the file at path with bytes, or leaves any existing file byte for byte
 // as it was and returns false (read-only folder, full disk, I/O error, a folder, a file-size
-// limit, a path that IsSaveTarget refuses); no temporary file is left behind. Through a
+// limit, a path that isSaveTarget refuses); no temporary file is left behind. Through a
 // symbolic link the link's target is replaced and the link is kept.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace huebix

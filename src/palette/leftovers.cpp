@@ -23,7 +23,7 @@ namespace {
 // The temporary file's name is the file's name, a dot and six random ASCII letters. Six
 // letters in one case, or a capital and five small ones, read as a word ("backup", "Backup",
 // "BACKUP") that a person could have chosen, so such a name is never taken for a leftover.
-bool IsTemporarySuffix(QStringView suffix)
+bool isTemporarySuffix(QStringView suffix)
 {
     if (suffix.size() != 6)
         return false;
@@ -40,7 +40,7 @@ bool IsTemporarySuffix(QStringView suffix)
 
 // A leftover is a whole palette file of this program (it was complete before it got its
 // name), older than the save, owned by the user and not linked under another name.
-bool IsLeftover(const QFileInfo& entry, const QDateTime& olderThan)
+bool isLeftover(const QFileInfo& entry, const QDateTime& olderThan)
 {
     if (entry.isSymLink() || !entry.isFile() || entry.size() > MaxPaletteFileBytes
         || entry.lastModified() >= olderThan)
@@ -52,15 +52,15 @@ bool IsLeftover(const QFileInfo& entry, const QDateTime& olderThan)
         return false;
 #endif
     QFile file;
-    if (!OpenRegularFileForReading(file, entry.filePath()))
+    if (!openRegularFileForReading(file, entry.filePath()))
         return false;
-    const QByteArray header = PaletteFileHeaderBytes();
+    const QByteArray header = paletteFileHeaderBytes();
     return file.read(header.size()) == header;
 }
 
 } // namespace
 
-void RemoveLeftoverTemporaries(const QString& path, const QDateTime& olderThan)
+void removeLeftoverTemporaries(const QString& path, const QDateTime& olderThan)
 {
     // The temporary file lies beside the file that was replaced, behind any symbolic links.
     const QFileInfo target(QFileInfo(path).canonicalFilePath());
@@ -72,8 +72,8 @@ void RemoveLeftoverTemporaries(const QString& path, const QDateTime& olderThan)
         folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (name.startsWith(prefix) && IsTemporarySuffix(QStringView(name).sliced(prefix.size()))
-            && IsLeftover(entry, olderThan))
+        if (name.startsWith(prefix) && isTemporarySuffix(QStringView(name).sliced(prefix.size()))
+            && isLeftover(entry, olderThan))
             QFile::remove(entry.filePath());
     }
 }

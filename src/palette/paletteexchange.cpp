@@ -29,34 +29,34 @@ constexpr quint16 AdobeColourEntry = 0x0001;
 constexpr qsizetype AdobeMaxNameUnits = 0xFFFE;
 constexpr quint16 AdobeNormalColour = 2;
 
-bool IsPlaceholder(const QString& shownName)
+bool isPlaceholder(const QString& shownName)
 {
     return shownName.isEmpty() || shownName == TypeAColourName || shownName == NotJavaScriptColour;
 }
 
-void AppendBig16(QByteArray& bytes, quint16 value)
+void appendBig16(QByteArray& bytes, quint16 value)
 {
     char raw[2];
     qToBigEndian(value, raw);
     bytes.append(raw, 2);
 }
 
-void AppendBig32(QByteArray& bytes, quint32 value)
+void appendBig32(QByteArray& bytes, quint32 value)
 {
     char raw[4];
     qToBigEndian(value, raw);
     bytes.append(raw, 4);
 }
 
-void AppendBigFloat(QByteArray& bytes, float value)
+void appendBigFloat(QByteArray& bytes, float value)
 {
     quint32 bits = 0;
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    AppendBig32(bytes, bits);
+    appendBig32(bytes, bits);
 }
 
-QByteArray AdobeColourBlock(QString name, const Rgb& colour)
+QByteArray adobeColourBlock(QString name, const Rgb& colour)
 {
     // A longer name is cut, never in the middle of a character beyond U+FFFF.
     if (name.size() > AdobeMaxNameUnits)
@@ -65,25 +65,25 @@ QByteArray AdobeColourBlock(QString name, const Rgb& colour)
                           : AdobeMaxNameUnits);
     QByteArray body;
     // The name counts its UTF-16 units with the terminating zero.
-    AppendBig16(body, static_cast<quint16>(name.size() + 1));
+    appendBig16(body, static_cast<quint16>(name.size() + 1));
     for (const QChar unit : name)
-        AppendBig16(body, unit.unicode());
-    AppendBig16(body, 0);
+        appendBig16(body, unit.unicode());
+    appendBig16(body, 0);
     body.append("RGB ", 4);
-    AppendBigFloat(body, static_cast<float>(colour.red / 255.0));
-    AppendBigFloat(body, static_cast<float>(colour.green / 255.0));
-    AppendBigFloat(body, static_cast<float>(colour.blue / 255.0));
-    AppendBig16(body, AdobeNormalColour);
+    appendBigFloat(body, static_cast<float>(colour.red / 255.0));
+    appendBigFloat(body, static_cast<float>(colour.green / 255.0));
+    appendBigFloat(body, static_cast<float>(colour.blue / 255.0));
+    appendBig16(body, AdobeNormalColour);
 
     QByteArray block;
-    AppendBig16(block, AdobeColourEntry);
-    AppendBig32(block, static_cast<quint32>(body.size()));
+    appendBig16(block, AdobeColourEntry);
+    appendBig32(block, static_cast<quint32>(body.size()));
     return block + body;
 }
 
 // A custom property name: lower case, every run of other characters than a-z and 0-9
 // one '-', none at either end.
-QString CssIdentifier(const QString& name)
+QString cssIdentifier(const QString& name)
 {
     QString identifier;
     bool pendingDash = false;
@@ -102,17 +102,17 @@ QString CssIdentifier(const QString& name)
 }
 
 // The default palette's marks, which an import keeps where the file has no colour.
-ImportedPalette DefaultMarks()
+ImportedPalette defaultMarks()
 {
     PaletteState defaults;
-    ResetColourMarks(defaults);
+    resetColourMarks(defaults);
     ImportedPalette palette;
-    palette.colours = defaults.LoadedColours;
-    palette.names = defaults.LoadedNames;
+    palette.colours = defaults.loadedColours;
+    palette.names = defaults.loadedNames;
     return palette;
 }
 
-int Channel(double value)
+int toChannel(double value)
 {
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
@@ -120,14 +120,14 @@ int Channel(double value)
 // Adds a colour to the palette being imported; false once all marks are filled. The name
 // is made one a name box can show and a save keeps: control characters become blanks, a
 // name beyond MaxMarkNameLength is cut, an empty one becomes the placeholder.
-bool AddImported(ImportedPalette& palette, const Rgb& colour, QString name)
+bool addImported(ImportedPalette& palette, const Rgb& colour, QString name)
 {
     for (QChar& c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
     }
     name = name.trimmed();
-    if (ShortenMarkName(name))
+    if (shortenMarkName(name))
         palette.namesShortened = true;
     const auto m = static_cast<size_t>(palette.fileColours);
     palette.colours[m] = colour;
@@ -136,27 +136,27 @@ bool AddImported(ImportedPalette& palette, const Rgb& colour, QString name)
     return palette.fileColours < MarkCount;
 }
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
 // A GIMP colour line: three numbers, each after optional blanks, then blanks and the name.
-std::optional<std::pair<Rgb, QString>> GimpColourLine(QStringView line)
+std::optional<std::pair<Rgb, QString>> gimpColourLine(QStringView line)
 {
     qsizetype at = 0;
     int channels[3] = {};
     for (int& channel : channels) {
-        while (at < line.size() && IsBlank(line[at]))
+        while (at < line.size() && isBlank(line[at]))
             ++at;
         const qsizetype start = at;
-        while (at < line.size() && !IsBlank(line[at]))
+        while (at < line.size() && !isBlank(line[at]))
             ++at;
         bool ok = false;
         const double value = line.sliced(start, at - start).toDouble(&ok);
         if (!ok || !std::isfinite(value))
             return std::nullopt;
-        channel = Channel(value);
+        channel = toChannel(value);
     }
     // The numbers end at a blank or at the end of the line.
     return std::pair{Rgb{channels[0], channels[1], channels[2]}, line.sliced(at).toString()};
@@ -205,7 +205,7 @@ private:
 enum class EntryResult { Colour, Skipped, Broken };
 
 // One colour entry's body; RGB and Gray give a colour, other models are skipped.
-EntryResult AdobeEntry(BigEndianReader entry, Rgb& colour, QString& name)
+EntryResult adobeEntry(BigEndianReader entry, Rgb& colour, QString& name)
 {
     quint16 units = 0;
     if (!entry.read16(units) || qsizetype(units) * 2 > entry.left())
@@ -235,25 +235,25 @@ EntryResult AdobeEntry(BigEndianReader entry, Rgb& colour, QString& name)
     }
     if (values == 1)
         read[1] = read[2] = read[0];
-    colour = Rgb{Channel(read[0] * 255.0), Channel(read[1] * 255.0), Channel(read[2] * 255.0)};
+    colour = Rgb{toChannel(read[0] * 255.0), toChannel(read[1] * 255.0), toChannel(read[2] * 255.0)};
     return EntryResult::Colour;
 }
 
 } // namespace
 
-QStringList ExportFilters()
+QStringList exportFilters()
 {
     return {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Adobe Swatch Exchange (*.ase)"),
             QStringLiteral("CSS custom properties (*.css)")};
 }
 
-QStringList ImportFilters()
+QStringList importFilters()
 {
     return {QStringLiteral("Palettes (*.gpl *.ase)"), QStringLiteral("GIMP palette (*.gpl)"),
             QStringLiteral("Adobe Swatch Exchange (*.ase)")};
 }
 
-ExportTarget ExportTargetFor(const QString& chosenPath, int selectedFilter)
+ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter)
 {
     for (int f = 0; f < 3; ++f) {
         if (chosenPath.endsWith(QLatin1String(Extensions[f]), Qt::CaseInsensitive))
@@ -263,42 +263,42 @@ ExportTarget ExportTargetFor(const QString& chosenPath, int selectedFilter)
     return {chosenPath + QLatin1String(Extensions[f]), static_cast<ExchangeFormat>(f)};
 }
 
-QString ExportedMarkName(const QString& shownName, const Rgb& colour)
+QString exportedMarkName(const QString& shownName, const Rgb& colour)
 {
-    return IsPlaceholder(shownName) ? FormatCodeText(HtmlHex, colour, QString()) : shownName;
+    return isPlaceholder(shownName) ? formatCodeText(HtmlHex, colour, QString()) : shownName;
 }
 
-QByteArray GimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
+QByteArray gimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
                             const QString& paletteName)
 {
     // A line break inside a name would end its line and could start a colour line.
-    QString text = QStringLiteral("GIMP Palette\nName: ") + OneLineText(paletteName)
+    QString text = QStringLiteral("GIMP Palette\nName: ") + oneLineText(paletteName)
                  + QStringLiteral("\nColumns: 6\n#\n");
     for (int m = 0; m < MarkCount; ++m) {
         const Rgb& c = colours[m];
         text += QStringLiteral("%1 %2 %3\t").arg(c.red, 3).arg(c.green, 3).arg(c.blue, 3)
-              + OneLineText(ExportedMarkName(shownNames[m], c)) + QLatin1Char('\n');
+              + oneLineText(exportedMarkName(shownNames[m], c)) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
 
-QByteArray AdobeSwatchBytes(const MarkNameTable& shownNames, const MarkColourTable& colours)
+QByteArray adobeSwatchBytes(const MarkNameTable& shownNames, const MarkColourTable& colours)
 {
     QByteArray bytes("ASEF", 4);
-    AppendBig16(bytes, 1);
-    AppendBig16(bytes, 0);
-    AppendBig32(bytes, MarkCount);
+    appendBig16(bytes, 1);
+    appendBig16(bytes, 0);
+    appendBig32(bytes, MarkCount);
     for (int m = 0; m < MarkCount; ++m)
-        bytes += AdobeColourBlock(ExportedMarkName(shownNames[m], colours[m]), colours[m]);
+        bytes += adobeColourBlock(exportedMarkName(shownNames[m], colours[m]), colours[m]);
     return bytes;
 }
 
-QByteArray CssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours)
+QByteArray cssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours)
 {
     QString text = QStringLiteral(":root {\n");
     QSet<QString> used;
     for (int m = 0; m < MarkCount; ++m) {
-        QString base = IsPlaceholder(shownNames[m]) ? QString() : CssIdentifier(shownNames[m]);
+        QString base = isPlaceholder(shownNames[m]) ? QString() : cssIdentifier(shownNames[m]);
         if (base.isEmpty())
             base = QStringLiteral("mark-%1").arg(m + 1);
         QString identifier = base;
@@ -306,41 +306,41 @@ QByteArray CssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTabl
             identifier = base + QStringLiteral("-%1").arg(n);
         used.insert(identifier);
         text += QStringLiteral("  --") + identifier + QStringLiteral(": ")
-              + FormatCodeText(LowerCaseHtmlHex, colours[m], QString()) + QStringLiteral(";\n");
+              + formatCodeText(LowerCaseHtmlHex, colours[m], QString()) + QStringLiteral(";\n");
     }
     text += QStringLiteral("}\n");
     return text.toUtf8();
 }
 
-QByteArray ExchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
+QByteArray exchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
                          const MarkColourTable& colours, const QString& paletteName)
 {
     switch (format) {
-    case ExchangeFormat::Gimp: return GimpPaletteBytes(shownNames, colours, paletteName);
-    case ExchangeFormat::Adobe: return AdobeSwatchBytes(shownNames, colours);
-    case ExchangeFormat::Css: return CssPaletteBytes(shownNames, colours);
+    case ExchangeFormat::Gimp: return gimpPaletteBytes(shownNames, colours, paletteName);
+    case ExchangeFormat::Adobe: return adobeSwatchBytes(shownNames, colours);
+    case ExchangeFormat::Css: return cssPaletteBytes(shownNames, colours);
     }
     return {};
 }
 
-std::optional<ImportedPalette> ReadGimpPalette(const QByteArray& bytes)
+std::optional<ImportedPalette> readGimpPalette(const QByteArray& bytes)
 {
-    QString text = DecodePaletteText(bytes);
+    QString text = decodePaletteText(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
     if (!lines.constFirst().startsWith(QLatin1String("GIMP Palette")))
         return std::nullopt;
-    ImportedPalette palette = DefaultMarks();
+    ImportedPalette palette = defaultMarks();
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         // Comments, the Name and Columns lines and anything else without three leading
         // numbers carry no colour.
         if (line.trimmed().startsWith(QLatin1Char('#')))
             continue;
-        const auto colour = GimpColourLine(line);
-        if (colour && !AddImported(palette, colour->first, colour->second))
+        const auto colour = gimpColourLine(line);
+        if (colour && !addImported(palette, colour->first, colour->second))
             break;
     }
     if (palette.fileColours == 0)
@@ -348,7 +348,7 @@ std::optional<ImportedPalette> ReadGimpPalette(const QByteArray& bytes)
     return palette;
 }
 
-std::optional<ImportedPalette> ReadAdobeSwatches(const QByteArray& bytes)
+std::optional<ImportedPalette> readAdobeSwatches(const QByteArray& bytes)
 {
     BigEndianReader file(bytes.constData(), bytes.size());
     quint16 major = 0;
@@ -358,7 +358,7 @@ std::optional<ImportedPalette> ReadAdobeSwatches(const QByteArray& bytes)
         || !file.read32(blockCount))
         return std::nullopt;
     // The block count is not trusted: the blocks are read until the bytes end.
-    ImportedPalette palette = DefaultMarks();
+    ImportedPalette palette = defaultMarks();
     while (file.left() > 0 && palette.fileColours < MarkCount) {
         quint16 type = 0;
         quint32 length = 0;
@@ -370,25 +370,25 @@ std::optional<ImportedPalette> ReadAdobeSwatches(const QByteArray& bytes)
             continue; // group starts and ends, and blocks of later versions
         Rgb colour;
         QString name;
-        const EntryResult entry = AdobeEntry(block, colour, name);
+        const EntryResult entry = adobeEntry(block, colour, name);
         if (entry == EntryResult::Broken)
             return std::nullopt;
         if (entry == EntryResult::Colour)
-            AddImported(palette, colour, name);
+            addImported(palette, colour, name);
     }
     if (palette.fileColours == 0)
         return std::nullopt;
     return palette;
 }
 
-std::optional<ImportedPalette> ReadExchangePalette(const QByteArray& bytes)
+std::optional<ImportedPalette> readExchangePalette(const QByteArray& bytes)
 {
     if (bytes.startsWith("ASEF"))
-        return ReadAdobeSwatches(bytes);
-    return ReadGimpPalette(bytes);
+        return readAdobeSwatches(bytes);
+    return readGimpPalette(bytes);
 }
 
-BoundedRead ReadBoundedFile(QIODevice& device)
+BoundedRead readBoundedFile(QIODevice& device)
 {
     BoundedRead read;
     QByteArray& bytes = read.bytes;

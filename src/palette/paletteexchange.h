@@ -16,9 +16,9 @@ namespace huebix {
 enum class ExchangeFormat { Gimp, Adobe, Css };
 
 // The export dialog's filters, in ExchangeFormat order.
-QStringList ExportFilters();
+QStringList exportFilters();
 // The import dialog's filters: all palettes first, then each readable format.
-QStringList ImportFilters();
+QStringList importFilters();
 
 // Where an export goes and in which format: the chosen name's own extension (.gpl, .ase,
 // .css, in any case) decides; a name without one gets the selected filter's extension.
@@ -26,22 +26,22 @@ struct ExportTarget {
     QString path;
     ExchangeFormat format = ExchangeFormat::Gimp;
 };
-ExportTarget ExportTargetFor(const QString& chosenPath, int selectedFilter);
+ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter);
 
 // The name a mark is exported under: its name box text, or its HTML Hex code
 // ("#FF0000") when the box holds a placeholder or nothing.
-QString ExportedMarkName(const QString& shownName, const Rgb& colour);
+QString exportedMarkName(const QString& shownName, const Rgb& colour);
 
 // A GIMP palette (UTF-8, LF) named paletteName, one line per mark.
-QByteArray GimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
+QByteArray gimpPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
                             const QString& paletteName);
 // An Adobe Swatch Exchange 1.0 file: six RGB colour entries, no groups.
-QByteArray AdobeSwatchBytes(const MarkNameTable& shownNames, const MarkColourTable& colours);
+QByteArray adobeSwatchBytes(const MarkNameTable& shownNames, const MarkColourTable& colours);
 // A style sheet with one custom property per mark under :root.
-QByteArray CssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours);
+QByteArray cssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTable& colours);
 
 // The bytes of an export in the given format; paletteName is the GIMP palette's name.
-QByteArray ExchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
+QByteArray exchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
                          const MarkColourTable& colours, const QString& paletteName);
 
 // The six marks an import fills: the file's first colours with their names, the default
@@ -55,9 +55,9 @@ struct ImportedPalette {
 
 // Reads a GIMP palette or an Adobe Swatch Exchange file, recognised by its content;
 // nothing for any other bytes or a file without a usable colour.
-std::optional<ImportedPalette> ReadExchangePalette(const QByteArray& bytes);
-std::optional<ImportedPalette> ReadGimpPalette(const QByteArray& bytes);
-std::optional<ImportedPalette> ReadAdobeSwatches(const QByteArray& bytes);
+std::optional<ImportedPalette> readExchangePalette(const QByteArray& bytes);
+std::optional<ImportedPalette> readGimpPalette(const QByteArray& bytes);
+std::optional<ImportedPalette> readAdobeSwatches(const QByteArray& bytes);
 
 // A file read whole, as an import reads it.
 struct BoundedRead {
@@ -68,6 +68,6 @@ struct BoundedRead {
 
 // Reads a device to its end, but never more than one byte past MaxPaletteFileBytes, so a
 // huge file is never loaded whole.
-BoundedRead ReadBoundedFile(QIODevice& device);
+BoundedRead readBoundedFile(QIODevice& device);
 
 } // namespace huebix

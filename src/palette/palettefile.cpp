@@ -41,53 +41,53 @@ constexpr qsizetype OlderColourLabelLength = 14;
 
 constexpr int CurrentLastReadLine = 6 + 2 * (MarkCount - 1);
 
-QString ColourLine(const Rgb& colour)
+QString colourLine(const Rgb& colour)
 {
     return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
 }
 
-void AppendMarkBlock(QStringList& lines, const QString& name, const Rgb& colour,
+void appendMarkBlock(QStringList& lines, const QString& name, const Rgb& colour,
                      const QString& customFormat)
 {
     lines.append(QString());
     lines.append(QLatin1Char('[') + name + QLatin1Char(']'));
-    const QStringList& formatNames = FormatListTexts();
+    const QStringList& formatNames = formatListTexts();
     for (int format = HtmlHex; format < Custom; ++format)
         lines.append(formatNames[format] + QLatin1String(": ")
-                     + FormatCodeText(format, colour, customFormat));
+                     + formatCodeText(format, colour, customFormat));
     QString customLine = formatNames[Custom] + QLatin1Char(':');
     if (!customFormat.isEmpty())
-        customLine += QLatin1Char(' ') + FormatCodeText(Custom, colour, customFormat);
+        customLine += QLatin1Char(' ') + formatCodeText(Custom, colour, customFormat);
     lines.append(customLine);
 }
 
-bool IsChannel(int value)
+bool isChannel(int value)
 {
     return value >= 0 && value <= 255;
 }
 
-std::optional<Rgb> CurrentColour(const QString& line)
+std::optional<Rgb> currentColour(const QString& line)
 {
     const QStringList fields = line.split(QLatin1Char(','));
     if (fields.size() < 3)
         return std::nullopt;
-    const auto red = ConvertWholeNumber(fields[0]);
-    const auto green = ConvertWholeNumber(fields[1]);
-    const auto blue = ConvertWholeNumber(fields[2]);
+    const auto red = convertWholeNumber(fields[0]);
+    const auto green = convertWholeNumber(fields[1]);
+    const auto blue = convertWholeNumber(fields[2]);
     if (!red || !green || !blue)
         return std::nullopt;
     return Rgb{*red, *green, *blue};
 }
 
-bool ReadCurrentLayout(const QStringList& lines, MarkColourTable& colours, MarkNameTable& names)
+bool readCurrentLayout(const QStringList& lines, MarkColourTable& colours, MarkNameTable& names)
 {
     if (lines.size() < CurrentLastReadLine)
         return false;
     for (int m = 0; m < MarkCount; ++m) {
         names[m] = lines[4 + 2 * m];
-        const auto colour = CurrentColour(lines[5 + 2 * m]);
-        if (!colour || !IsChannel(colour->red) || !IsChannel(colour->green)
-            || !IsChannel(colour->blue))
+        const auto colour = currentColour(lines[5 + 2 * m]);
+        if (!colour || !isChannel(colour->red) || !isChannel(colour->green)
+            || !isChannel(colour->blue))
             return false;
         colours[m] = *colour;
     }
@@ -96,15 +96,15 @@ bool ReadCurrentLayout(const QStringList& lines, MarkColourTable& colours, MarkN
 
 // The colour of an older layout's line: after the label, "r, g, b)" split at the commas;
 // green loses the blank before it, blue the blank before it and the bracket after it.
-std::optional<Rgb> OlderColour(const QString& line)
+std::optional<Rgb> olderColour(const QString& line)
 {
     const QStringList fields = line.mid(OlderColourLabelLength).split(QLatin1Char(','));
     if (fields.size() < 3)
         return std::nullopt;
     const QString& blueField = fields[2];
-    const auto red = ConvertWholeNumber(fields[0]);
-    const auto green = ConvertWholeNumber(QStringView(fields[1]).mid(1));
-    const auto blue = ConvertWholeNumber(blueField.size() < 2 ? QStringView()
+    const auto red = convertWholeNumber(fields[0]);
+    const auto green = convertWholeNumber(QStringView(fields[1]).mid(1));
+    const auto blue = convertWholeNumber(blueField.size() < 2 ? QStringView()
                                          : QStringView(blueField).sliced(1, blueField.size() - 2));
     if (!red || !green || !blue)
         return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<Rgb> OlderColour(const QString& line)
 }
 
 // UTF-16 units of the character that starts at index, or that ends just before end.
-qsizetype CharacterLengthAt(const QString& text, qsizetype index)
+qsizetype characterLengthAt(const QString& text, qsizetype index)
 {
     return index + 1 < text.size() && text.at(index).isHighSurrogate()
                    && text.at(index + 1).isLowSurrogate()
@@ -120,17 +120,17 @@ qsizetype CharacterLengthAt(const QString& text, qsizetype index)
                : 1;
 }
 
-qsizetype CharacterLengthBefore(const QString& text, qsizetype end)
+qsizetype characterLengthBefore(const QString& text, qsizetype end)
 {
     return end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate() ? 2 : 1;
 }
 
-bool IsDecimalChannel(int value)
+bool isDecimalChannel(int value)
 {
-    return ParseDecimalChannel(QString::number(value)) != -1;
+    return parseDecimalChannel(QString::number(value)) != -1;
 }
 
-bool ReadOlderLayout(const OlderLayout& layout, const QStringList& lines,
+bool readOlderLayout(const OlderLayout& layout, const QStringList& lines,
                      MarkColourTable& colours, MarkNameTable& names)
 {
     const int lastColourLine = layout.firstColourLine + layout.stride * (MarkCount - 1);
@@ -138,22 +138,22 @@ bool ReadOlderLayout(const OlderLayout& layout, const QStringList& lines,
     if (lines.size() < std::max(lastColourLine, lastNameLine))
         return false;
     for (int m = 0; m < MarkCount; ++m) {
-        const auto colour = OlderColour(lines[layout.firstColourLine - 1 + layout.stride * m]);
+        const auto colour = olderColour(lines[layout.firstColourLine - 1 + layout.stride * m]);
         if (!colour)
             return false;
         colours[m] = *colour;
     }
     for (const Rgb& colour : colours) {
-        if (!IsDecimalChannel(colour.red) || !IsDecimalChannel(colour.green)
-            || !IsDecimalChannel(colour.blue))
+        if (!isDecimalChannel(colour.red) || !isDecimalChannel(colour.green)
+            || !isDecimalChannel(colour.blue))
             return false;
     }
     for (int m = 0; m < MarkCount; ++m) {
         const QString& line = lines[layout.firstNameLine - 1 + layout.stride * m];
         // The enclosing characters are whole characters: one beyond U+FFFF is two UTF-16
         // units, and keeping half of it would turn the name into something else on save.
-        const qsizetype first = CharacterLengthAt(line, 0);
-        const qsizetype last = CharacterLengthBefore(line, line.size());
+        const qsizetype first = characterLengthAt(line, 0);
+        const qsizetype last = characterLengthBefore(line, line.size());
         if (line.size() < 2 || first + last > line.size())
             return false; // fewer than two characters
         names[m] = line.sliced(first, line.size() - first - last);
@@ -163,7 +163,7 @@ bool ReadOlderLayout(const OlderLayout& layout, const QStringList& lines,
 
 // Cuts a name read from a file to MaxMarkNameLength units, keeping a character beyond
 // U+FFFF whole; true when it was cut.
-bool ShortenName(QString& name)
+bool shortenName(QString& name)
 {
     if (name.size() <= MaxMarkNameLength)
         return false;
@@ -176,42 +176,42 @@ bool ShortenName(QString& name)
 
 } // namespace
 
-bool ShortenMarkName(QString& name)
+bool shortenMarkName(QString& name)
 {
-    return ShortenName(name);
+    return shortenName(name);
 }
 
-QByteArray PaletteFileHeaderBytes()
+QByteArray paletteFileHeaderBytes()
 {
     return CurrentHeader.toLatin1() + "\r\n";
 }
 
-QString WrittenMarkName(const QString& shownName)
+QString writtenMarkName(const QString& shownName)
 {
     return shownName == NotJavaScriptColour ? TypeAColourName : shownName;
 }
 
-QStringList PaletteFileLines(const MarkNameTable& names, const MarkColourTable& colours,
+QStringList paletteFileLines(const MarkNameTable& names, const MarkColourTable& colours,
                              const QString& customFormat)
 {
     QStringList lines{CurrentHeader, CurrentSecondLine, QString(), DataSectionLine};
     for (int m = 0; m < MarkCount; ++m) {
-        lines.append(WrittenMarkName(names[m]));
-        lines.append(ColourLine(colours[m]));
+        lines.append(writtenMarkName(names[m]));
+        lines.append(colourLine(colours[m]));
     }
     // A template from the settings may hold line breaks; written as they are they would
     // add lines, and a file of other than 100 lines may not open again.
-    const QString oneLineFormat = OneLineText(customFormat);
+    const QString oneLineFormat = oneLineText(customFormat);
     for (int m = 0; m < MarkCount; ++m)
-        AppendMarkBlock(lines, WrittenMarkName(names[m]), colours[m], oneLineFormat);
+        appendMarkBlock(lines, writtenMarkName(names[m]), colours[m], oneLineFormat);
     return lines;
 }
 
-bool WritePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
+bool writePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
                       const QString& customFormat)
 {
-    const QStringList lines = PaletteFileLines(shownNames, state.MarkColours, customFormat);
-    const QByteArray bytes = EncodePaletteFile(lines);
+    const QStringList lines = paletteFileLines(shownNames, state.markColours, customFormat);
+    const QByteArray bytes = encodePaletteFile(lines);
     // A file that Open would refuse is no save; names from files are cut so that it never
     // comes to this.
     if (bytes.size() > MaxPaletteFileBytes)
@@ -221,17 +221,17 @@ bool WritePaletteFile(const QString& path, const MarkNameTable& shownNames, Pale
     const QDateTime leftoversBefore = QDateTime::currentDateTime().addSecs(-60);
     // The file is replaced whole or not at all, so the snapshot follows only a real save:
     // a failed save must leave the palette counted as changed.
-    if (!WriteFileAtomically(path, bytes))
+    if (!writeFileAtomically(path, bytes))
         return false;
-    state.PaletteFileStamp = StampOf(path, bytes);
-    RemoveLeftoverTemporaries(path, leftoversBefore);
+    state.paletteFileStamp = stampOf(path, bytes);
+    removeLeftoverTemporaries(path, leftoversBefore);
     for (int m = 0; m < MarkCount; ++m)
-        state.SavedNames[m] = WrittenMarkName(shownNames[m]);
-    state.SavedColours = state.MarkColours;
+        state.savedNames[m] = writtenMarkName(shownNames[m]);
+    state.savedColours = state.markColours;
     return true;
 }
 
-bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened)
+bool readPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened)
 {
     if (paletteLines.isEmpty())
         return false;
@@ -240,11 +240,11 @@ bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state, bool*
     MarkNameTable names{};
     bool valid = false;
     if (header == CurrentHeader) {
-        valid = ReadCurrentLayout(paletteLines, colours, names);
+        valid = readCurrentLayout(paletteLines, colours, names);
     } else {
         for (const OlderLayout& layout : OlderLayouts) {
             if (header == layout.header) {
-                valid = ReadOlderLayout(layout, paletteLines, colours, names);
+                valid = readOlderLayout(layout, paletteLines, colours, names);
                 break;
             }
         }
@@ -253,11 +253,11 @@ bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state, bool*
         return false;
     bool shortened = false;
     for (QString& name : names)
-        shortened = ShortenName(name) || shortened;
+        shortened = shortenName(name) || shortened;
     if (namesShortened)
         *namesShortened = shortened;
-    state.LoadedColours = colours;
-    state.LoadedNames = names;
+    state.loadedColours = colours;
+    state.loadedNames = names;
     return true;
 }
 

@@ -15,31 +15,31 @@ constexpr int MaxMarkNameLength = 25000;
 
 // Cuts a name to MaxMarkNameLength units, keeping a character beyond U+FFFF whole; true
 // when it was cut.
-bool ShortenMarkName(QString& name);
+bool shortenMarkName(QString& name);
 
 // The first line of a palette file in the current layout, with its line end, as bytes.
-QByteArray PaletteFileHeaderBytes();
+QByteArray paletteFileHeaderBytes();
 
 // The name a mark is written under: "Not JavaScript colour" is stored as "Type a colour name".
-QString WrittenMarkName(const QString& shownName);
+QString writtenMarkName(const QString& shownName);
 
 // The 100 lines of a palette file in the current layout, without line ends.
-QStringList PaletteFileLines(const MarkNameTable& names, const MarkColourTable& colours,
+QStringList paletteFileLines(const MarkNameTable& names, const MarkColourTable& colours,
                              const QString& customFormat);
 
 // Reads the six marks from the lines of a file in any of the four known layouts.
-// On success fills LoadedColours and LoadedNames and returns true; on failure leaves
+// On success fills loadedColours and loadedNames and returns true; on failure leaves
 // the state as it was. Names longer than MaxMarkNameLength are cut to it (never inside a
 // character), and namesShortened, when given, tells whether any was.
-bool ReadPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened = nullptr);
+bool readPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened = nullptr);
 
 // Saves the palette at path in the current layout (the body of Save and Save As): the
-// shown names and MarkColours, with the custom template for the Custom lines. On success
-// renews the saved snapshot (SavedNames as written, SavedColours from MarkColours) and the
+// shown names and markColours, with the custom template for the Custom lines. On success
+// renews the saved snapshot (savedNames as written, savedColours from markColours) and the
 // file stamp, and removes what earlier saves of the file that were killed left beside it; on
 // failure the file and the snapshot stay as they were and the caller shows the message.
 // Bytes that Open would refuse as too large are not written at all.
-bool WritePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
+bool writePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
                       const QString& customFormat);
 
 } // namespace huebix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr qint64 ReadChunkBytes = 64 * 1024;
 
-PaletteLinesResult Rejected(bool PaletteLinesResult::*flag)
+PaletteLinesResult rejectedBy(bool PaletteLinesResult::*flag)
 {
     PaletteLinesResult result;
     result.*flag = true;
@@ -20,7 +20,7 @@ PaletteLinesResult Rejected(bool PaletteLinesResult::*flag)
 
 } // namespace
 
-PaletteLinesResult CollectPaletteLines(QIODevice& device)
+PaletteLinesResult collectPaletteLines(QIODevice& device)
 {
     // The bytes are read into one buffer and looked at once: line ends are counted as each
     // piece arrives, so a file of too many lines is refused without reading on; the whole
@@ -37,20 +37,20 @@ PaletteLinesResult CollectPaletteLines(QIODevice& device)
         bytes.resize(start + wanted);
         const qint64 got = device.read(bytes.data() + start, wanted);
         if (got < 0)
-            return Rejected(&PaletteLinesResult::readError);
+            return rejectedBy(&PaletteLinesResult::readError);
         bytes.resize(start + got);
         if (got == 0)
             break;
         lineEnds += std::count(bytes.cbegin() + start, bytes.cend(), '\r');
         if (lineEnds > MaxPaletteLines)
-            return Rejected(&PaletteLinesResult::tooManyLines);
+            return rejectedBy(&PaletteLinesResult::tooManyLines);
         if (bytes.size() > MaxPaletteFileBytes)
-            return Rejected(&PaletteLinesResult::tooLarge);
+            return rejectedBy(&PaletteLinesResult::tooLarge);
     }
 
     // CR and LF never occur inside a UTF-8 sequence, so the text decodes the same whole
     // as line by line.
-    const QString text = DecodePaletteText(bytes);
+    const QString text = decodePaletteText(bytes);
     const QStringView view(text);
     PaletteLinesResult result;
     result.lines.reserve(lineEnds + 1);
@@ -64,7 +64,7 @@ PaletteLinesResult CollectPaletteLines(QIODevice& device)
     // Text after the last line end is a last line; a file that ends with a line end has none.
     if (from < view.size()) {
         if (result.lines.size() >= MaxPaletteLines)
-            return Rejected(&PaletteLinesResult::tooManyLines);
+            return rejectedBy(&PaletteLinesResult::tooManyLines);
         result.lines.append(view.sliced(from).toString());
     }
     return result;

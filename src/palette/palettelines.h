@@ -26,7 +26,7 @@ struct PaletteLinesResult {
 // Reads lines from a device: CR or CR LF ends a line, LF alone belongs to the line,
 // the last line needs no end. Stops after line MaxPaletteLines + 1 or after
 // MaxPaletteFileBytes + 1 bytes without reading on, so a huge file is never loaded whole.
-// The encoding (see DecodePaletteText) is decided on all the bytes read.
-PaletteLinesResult CollectPaletteLines(QIODevice& device);
+// The encoding (see decodePaletteText) is decided on all the bytes read.
+PaletteLinesResult collectPaletteLines(QIODevice& device);
 
 } // namespace huebix

@@ -2,14 +2,14 @@
 
 namespace huebix {
 
-void ResetColourMarks(PaletteState& state)
+void resetColourMarks(PaletteState& state)
 {
-    state.LoadedNames.fill(TypeAColourName);
-    state.LoadedColours = {Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 255, 0},
+    state.loadedNames.fill(TypeAColourName);
+    state.loadedColours = {Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 255, 0},
                            Rgb{0, 255, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
 }
 
-bool IsNameUnchanged(const QString& shown, const QString& saved)
+bool isNameUnchanged(const QString& shown, const QString& saved)
 {
     if (shown == saved)
         return true;
@@ -18,12 +18,12 @@ bool IsNameUnchanged(const QString& shown, const QString& saved)
     return saved == TypeAColourName && shown == NotJavaScriptColour;
 }
 
-bool IsPaletteChanged(const PaletteState& state, const MarkNameTable& shownNames)
+bool isPaletteChanged(const PaletteState& state, const MarkNameTable& shownNames)
 {
     for (int i = 0; i < MarkCount; ++i) {
-        if (state.MarkColours[i] != state.SavedColours[i])
+        if (state.markColours[i] != state.savedColours[i])
             return true;
-        if (!IsNameUnchanged(shownNames[i], state.SavedNames[i]))
+        if (!isNameUnchanged(shownNames[i], state.savedNames[i]))
             return true;
     }
     return false;

@@ -19,27 +19,27 @@ inline const QString NotJavaScriptColour = QStringLiteral("Not JavaScript colour
 // The palette document: six marks, the saved snapshot and what the next fill takes.
 // The current names are the name boxes' texts and are not held here.
 struct PaletteState {
-    MarkColourTable MarkColours{};
-    MarkColourTable SavedColours{};
-    MarkNameTable SavedNames{};
-    MarkColourTable LoadedColours{};
-    MarkNameTable LoadedNames{};
-    qint16 SelectedMark = 0;
-    Rgb CopiedColour{};
-    QString PaletteFilePath;
+    MarkColourTable markColours{};
+    MarkColourTable savedColours{};
+    MarkNameTable savedNames{};
+    MarkColourTable loadedColours{};
+    MarkNameTable loadedNames{};
+    qint16 selectedMark = 0;
+    Rgb copiedColour{};
+    QString paletteFilePath;
     // What the palette file held when it was last opened or saved.
-    FileStamp PaletteFileStamp;
+    FileStamp paletteFileStamp;
 };
 
 // Loads the six default marks (red, yellow, green, cyan, blue, magenta, all unnamed)
-// into LoadedColours and LoadedNames.
-void ResetColourMarks(PaletteState& state);
+// into loadedColours and loadedNames.
+void resetColourMarks(PaletteState& state);
 
 // True when a name box text counts as unchanged against a saved name
 // (exact match, or the two placeholders against each other).
-bool IsNameUnchanged(const QString& shown, const QString& saved);
+bool isNameUnchanged(const QString& shown, const QString& saved);
 
 // True when any mark's colour or shown name differs from the saved snapshot.
-bool IsPaletteChanged(const PaletteState& state, const MarkNameTable& shownNames);
+bool isPaletteChanged(const PaletteState& state, const MarkNameTable& shownNames);
 
 } // namespace huebix

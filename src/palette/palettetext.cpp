@@ -8,7 +8,7 @@ namespace huebix {
 
 namespace {
 
-bool IsAscii(const QByteArray& bytes)
+bool isAscii(const QByteArray& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -16,7 +16,7 @@ bool IsAscii(const QByteArray& bytes)
 
 } // namespace
 
-QByteArray EncodePaletteFile(const QStringList& lines)
+QByteArray encodePaletteFile(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines) {
@@ -25,16 +25,16 @@ QByteArray EncodePaletteFile(const QStringList& lines)
     }
     // Readers take valid UTF-8 as UTF-8, so Windows-1252 bytes that happen to form
     // valid UTF-8 would come back as other characters; such text goes out as UTF-8.
-    const auto ansi = ToWindows1252(text);
-    if (ansi && (IsAscii(*ansi) || !IsValidUtf8(*ansi)))
+    const auto ansi = toWindows1252(text);
+    if (ansi && (isAscii(*ansi) || !isValidUtf8(*ansi)))
         return *ansi;
     return text.toUtf8();
 }
 
-QString DecodePaletteText(const QByteArray& bytes)
+QString decodePaletteText(const QByteArray& bytes)
 {
-    if (!IsValidUtf8(bytes))
-        return FromWindows1252(bytes);
+    if (!isValidUtf8(bytes))
+        return fromWindows1252(bytes);
     // Keep a leading byte-order mark as a character: a file that starts with one
     // was not written by this program and must fail the header comparison.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

@@ -16,14 +16,14 @@ namespace huebix {
 
 namespace {
 
-QByteArray DigestOf(const QByteArray& bytes)
+QByteArray digestOf(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace
 
-bool OpenRegularFileForReading(QFile& file, const QString& path)
+bool openRegularFileForReading(QFile& file, const QString& path)
 {
 #ifdef Q_OS_UNIX
     // O_NONBLOCK makes the open of a named pipe return at once instead of waiting for a
@@ -47,7 +47,7 @@ bool OpenRegularFileForReading(QFile& file, const QString& path)
 #endif
 }
 
-bool IsSaveTarget(const QString& path)
+bool isSaveTarget(const QString& path)
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -63,12 +63,12 @@ bool IsSaveTarget(const QString& path)
 #endif
 }
 
-FileStamp StampOf(const QString& path, const QByteArray& bytes)
+FileStamp stampOf(const QString& path, const QByteArray& bytes)
 {
-    return FileStamp{path, bytes.size(), DigestOf(bytes)};
+    return FileStamp{path, bytes.size(), digestOf(bytes)};
 }
 
-bool ChangedSince(const QString& path, const FileStamp& stamp)
+bool changedSince(const QString& path, const FileStamp& stamp)
 {
     if (stamp.path.isEmpty() || stamp.path != path)
         return false;
@@ -76,13 +76,13 @@ bool ChangedSince(const QString& path, const FileStamp& stamp)
     if (!info.exists() && !info.isSymLink())
         return false;
     QFile file;
-    if (!OpenRegularFileForReading(file, path))
+    if (!openRegularFileForReading(file, path))
         return true;
     // One byte more than recorded is enough to see that the file grew.
     const QByteArray bytes = file.read(stamp.size + 1);
     if (file.error() != QFileDevice::NoError)
         return true;
-    return bytes.size() != stamp.size || DigestOf(bytes) != stamp.digest;
+    return bytes.size() != stamp.size || digestOf(bytes) != stamp.digest;
 }
 
 } // namespace huebix

@@ -6,12 +6,12 @@ namespace {
 
 constexpr qsizetype MaxWholeDigits = 9; // keeps the value well inside int
 
-bool IsDigit(QChar ch)
+bool isDigit(QChar ch)
 {
     return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }
 
-QStringView TrimBlanks(QStringView text)
+QStringView trimBlanks(QStringView text)
 {
     while (!text.isEmpty() && text.front() == QLatin1Char(' '))
         text = text.sliced(1);
@@ -22,9 +22,9 @@ QStringView TrimBlanks(QStringView text)
 
 } // namespace
 
-std::optional<int> ConvertWholeNumber(QStringView text)
+std::optional<int> convertWholeNumber(QStringView text)
 {
-    text = TrimBlanks(text);
+    text = trimBlanks(text);
     bool negative = false;
     if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
         negative = text.front() == QLatin1Char('-');
@@ -32,13 +32,13 @@ std::optional<int> ConvertWholeNumber(QStringView text)
     }
 
     qsizetype pos = 0;
-    while (pos < text.size() && IsDigit(text[pos]))
+    while (pos < text.size() && isDigit(text[pos]))
         ++pos;
     QStringView whole = text.first(pos);
     QStringView fraction;
     if (pos < text.size() && text[pos] == QLatin1Char('.')) {
         const qsizetype start = ++pos;
-        while (pos < text.size() && IsDigit(text[pos]))
+        while (pos < text.size() && isDigit(text[pos]))
             ++pos;
         fraction = text.sliced(start, pos - start);
     }

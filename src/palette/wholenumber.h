@@ -10,6 +10,6 @@ namespace huebix {
 // the nearest whole number with a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
 // Nothing for an empty field, for anything else (hex "0x10", exponent "1e2", inner blanks),
 // and for more than nine digits before the point (far outside any channel).
-std::optional<int> ConvertWholeNumber(QStringView text);
+std::optional<int> convertWholeNumber(QStringView text);
 
 } // namespace huebix

@@ -15,14 +15,14 @@ constexpr std::array<char16_t, 32> HighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
-char16_t CharacterOfByte(unsigned char byte)
+char16_t characterOfByte(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F)
         return HighControlRange[byte - 0x80];
     return byte;
 }
 
-std::optional<unsigned char> ByteOfCharacter(char16_t ch)
+std::optional<unsigned char> byteOfCharacter(char16_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<unsigned char>(ch);
@@ -33,28 +33,28 @@ std::optional<unsigned char> ByteOfCharacter(char16_t ch)
     return std::nullopt;
 }
 
-bool IsContinuation(unsigned char byte)
+bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
 
 } // namespace
 
-QString FromWindows1252(const QByteArray& bytes)
+QString fromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = CharacterOfByte(in[i]);
+        out[i] = characterOfByte(in[i]);
     return text;
 }
 
-std::optional<QByteArray> ToWindows1252(const QString& text)
+std::optional<QByteArray> toWindows1252(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto byte = ByteOfCharacter(text[i].unicode());
+        const auto byte = byteOfCharacter(text[i].unicode());
         if (!byte)
             return std::nullopt;
         bytes[i] = static_cast<char>(*byte);
@@ -62,7 +62,7 @@ std::optional<QByteArray> ToWindows1252(const QString& text)
     return bytes;
 }
 
-bool IsValidUtf8(const QByteArray& bytes)
+bool isValidUtf8(const QByteArray& bytes)
 {
     const auto size = bytes.size();
     const char* data = bytes.constData();
@@ -110,7 +110,7 @@ bool IsValidUtf8(const QByteArray& bytes)
         if (second < secondLow || second > secondHigh)
             return false;
         for (int k = 2; k < length; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(bytes[i + k])))
+            if (!isContinuation(static_cast<unsigned char>(bytes[i + k])))
                 return false;
         }
         i += length;

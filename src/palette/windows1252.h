@@ -12,13 +12,13 @@ namespace huebix {
 // as Windows converts them, so every byte sequence decodes and encodes back unchanged.
 
 // The text of Windows-1252 bytes.
-QString FromWindows1252(const QByteArray& bytes);
+QString fromWindows1252(const QByteArray& bytes);
 
 // The Windows-1252 bytes of a text, or nothing when a character has no byte there.
-std::optional<QByteArray> ToWindows1252(const QString& text);
+std::optional<QByteArray> toWindows1252(const QString& text);
 
 // True when bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing
 // beyond U+10FFFF, no cut-off sequence).
-bool IsValidUtf8(const QByteArray& bytes);
+bool isValidUtf8(const QByteArray& bytes);
 
 } // namespace huebix

@@ -25,9 +25,9 @@ FrmFailsafe::FrmFailsafe(ApplyColour applyColour)
     lblFailsafeColor->setGeometry(rect());
     lblFailsafeColor->setAccessibleName(QStringLiteral("Failsafe colours"));
     connect(lblFailsafeColor, &ColourSquareGrid::squarePressed, this,
-            &FrmFailsafe::lblFailsafeColor_MouseDown);
+            &FrmFailsafe::applySquareColour);
 
-    Form_Load();
+    load();
 }
 
 QRect FrmFailsafe::squareRect(int index) const
@@ -40,19 +40,19 @@ QString FrmFailsafe::squareToolTip(int index) const
     return lblFailsafeColor->squareToolTip(index);
 }
 
-void FrmFailsafe::Form_Load()
+void FrmFailsafe::load()
 {
     const ColourTables& tables = colourTables();
     for (int i = 0; i < FailsafeSquareCount; ++i) {
-        const Rgb colour = SplitColourLong(tables.FailsafeColours[i]);
+        const Rgb colour = splitColourLong(tables.failsafeColours[i]);
         lblFailsafeColor->setSquare(i, QColor(colour.red, colour.green, colour.blue),
-                                    tables.FailsafeCodes[i]);
+                                    tables.failsafeCodes[i]);
     }
 }
 
-void FrmFailsafe::lblFailsafeColor_MouseDown(int index)
+void FrmFailsafe::applySquareColour(int index)
 {
-    const Rgb colour = SplitColourLong(colourTables().FailsafeColours[index]);
+    const Rgb colour = splitColourLong(colourTables().failsafeColours[index]);
     if (m_applyColour)
         m_applyColour(colour.red, colour.green, colour.blue);
 }

@@ -24,8 +24,8 @@ public:
     QString squareToolTip(int index) const;
 
 private:
-    void Form_Load();
-    void lblFailsafeColor_MouseDown(int index);
+    void load();
+    void applySquareColour(int index);
 
     ApplyColour m_applyColour;
     ColourSquareGrid* lblFailsafeColor = nullptr;

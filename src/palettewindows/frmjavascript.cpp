@@ -16,12 +16,12 @@ namespace huebix {
 
 namespace {
 
-const QString kAlphabeticallyKey = QStringLiteral("Alphabetically");
-const QString kDotNetKey = QStringLiteral("DotNet");
+const QString AlphabeticallyKey = QStringLiteral("Alphabetically");
+const QString DotNetKey = QStringLiteral("DotNet");
 
 QColor colourOf(qint32 colourLong)
 {
-    const Rgb rgb = SplitColourLong(colourLong);
+    const Rgb rgb = splitColourLong(colourLong);
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
@@ -42,7 +42,7 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
     lblJavaScriptColor->setGeometry(rect());
     lblJavaScriptColor->setAccessibleName(QStringLiteral("JavaScript colours"));
     connect(lblJavaScriptColor, &ColourSquareGrid::squarePressed, this,
-            &FrmJavaScript::lblJavaScriptColor_MouseDown);
+            &FrmJavaScript::applySquareColour);
 
     tbrSortTools = new QToolBar(this);
     tbrSortTools->setObjectName(QStringLiteral("tbrSortTools"));
@@ -57,7 +57,7 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
     group->setExclusive(true);
     const auto addButton = [&](const QString& key, const QString& toolTip, const QString& image) {
         // The text doubles as the accessible name of the picture-only button.
-        auto* button = new QAction(ToolbarIcon(image), toolTip, group);
+        auto* button = new QAction(toolbarIcon(image), toolTip, group);
         button->setObjectName(key);
         button->setData(key);
         button->setToolTip(toolTip);
@@ -68,14 +68,14 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
         return button;
     };
     m_alphabeticallyButton =
-        addButton(kAlphabeticallyKey, QStringLiteral("Sort alphabetically"), QStringLiteral("Back"));
-    m_dotNetButton = addButton(kDotNetKey, QStringLiteral("Sort like Visual Studio .NET"),
+        addButton(AlphabeticallyKey, QStringLiteral("Sort alphabetically"), QStringLiteral("Back"));
+    m_dotNetButton = addButton(DotNetKey, QStringLiteral("Sort like Visual Studio .NET"),
                                QStringLiteral("Forward"));
     connect(tbrSortTools, &QToolBar::actionTriggered, this,
-            &FrmJavaScript::tbrSortTools_ButtonClick);
+            &FrmJavaScript::sortButtonTriggered);
     tbrSortTools->raise();
 
-    Form_Load(sortIndex);
+    load(sortIndex);
 }
 
 bool FrmJavaScript::isSortedAlphabetically() const
@@ -85,9 +85,9 @@ bool FrmJavaScript::isSortedAlphabetically() const
 
 QAction* FrmJavaScript::sortButton(const QString& key) const
 {
-    if (key == kAlphabeticallyKey)
+    if (key == AlphabeticallyKey)
         return m_alphabeticallyButton;
-    if (key == kDotNetKey)
+    if (key == DotNetKey)
         return m_dotNetButton;
     return nullptr;
 }
@@ -102,51 +102,51 @@ QString FrmJavaScript::squareToolTip(int index) const
     return lblJavaScriptColor->squareToolTip(index);
 }
 
-void FrmJavaScript::Form_Load(int sortIndex)
+void FrmJavaScript::load(int sortIndex)
 {
     // The stored sort order is only ever 0 or 1; anything else shows the alphabetical
     // order, so the squares and the colour a press applies always agree.
     if (sortIndex == 1) {
-        SortLikeDotNet();
+        sortLikeDotNet();
         m_dotNetButton->setChecked(true);
     } else {
-        SortAlphabetically();
+        sortAlphabetically();
         m_alphabeticallyButton->setChecked(true);
     }
 }
 
-void FrmJavaScript::SortAlphabetically()
+void FrmJavaScript::sortAlphabetically()
 {
     const ColourTables& tables = colourTables();
     for (int i = 0; i < JavaScriptSquareCount; ++i)
-        lblJavaScriptColor->setSquare(i, colourOf(tables.JavaScriptColours[i]),
-                                      tables.JavaScriptEntries[i]);
+        lblJavaScriptColor->setSquare(i, colourOf(tables.javaScriptColours[i]),
+                                      tables.javaScriptEntries[i]);
 }
 
-void FrmJavaScript::SortLikeDotNet()
+void FrmJavaScript::sortLikeDotNet()
 {
     const ColourTables& tables = colourTables();
     for (int i = 0; i < JavaScriptSquareCount; ++i)
-        lblJavaScriptColor->setSquare(i, colourOf(tables.DotNetColours[i]),
-                                      tables.DotNetEntries[i]);
+        lblJavaScriptColor->setSquare(i, colourOf(tables.dotNetColours[i]),
+                                      tables.dotNetEntries[i]);
 }
 
-void FrmJavaScript::tbrSortTools_ButtonClick(QAction* button)
+void FrmJavaScript::sortButtonTriggered(QAction* button)
 {
     const QString key = button->data().toString();
-    if (key == kAlphabeticallyKey)
-        SortAlphabetically();
-    else if (key == kDotNetKey)
-        SortLikeDotNet();
+    if (key == AlphabeticallyKey)
+        sortAlphabetically();
+    else if (key == DotNetKey)
+        sortLikeDotNet();
 }
 
-void FrmJavaScript::lblJavaScriptColor_MouseDown(int index)
+void FrmJavaScript::applySquareColour(int index)
 {
     // The same pressed state picks the table here and the squares on display.
     const ColourTables& tables = colourTables();
-    const qint32 colour = isSortedAlphabetically() ? tables.JavaScriptColours[index]
-                                                   : tables.DotNetColours[index];
-    const Rgb rgb = SplitColourLong(colour);
+    const qint32 colour = isSortedAlphabetically() ? tables.javaScriptColours[index]
+                                                   : tables.dotNetColours[index];
+    const Rgb rgb = splitColourLong(colour);
     if (m_applyColour)
         m_applyColour(rgb.red, rgb.green, rgb.blue);
 }

@@ -36,11 +36,11 @@ public:
     QString squareToolTip(int index) const;
 
 private:
-    void Form_Load(int sortIndex);
-    void SortAlphabetically();
-    void SortLikeDotNet();
-    void tbrSortTools_ButtonClick(QAction* button);
-    void lblJavaScriptColor_MouseDown(int index);
+    void load(int sortIndex);
+    void sortAlphabetically();
+    void sortLikeDotNet();
+    void sortButtonTriggered(QAction* button);
+    void applySquareColour(int index);
 
     ApplyColour m_applyColour;
     QToolBar* tbrSortTools = nullptr;

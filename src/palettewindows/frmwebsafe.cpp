@@ -25,9 +25,9 @@ FrmWebsafe::FrmWebsafe(ApplyColour applyColour)
     lblWebsafeColor->setGeometry(rect());
     lblWebsafeColor->setAccessibleName(QStringLiteral("Websafe colours"));
     connect(lblWebsafeColor, &ColourSquareGrid::squarePressed, this,
-            &FrmWebsafe::lblWebsafeColor_MouseDown);
+            &FrmWebsafe::applySquareColour);
 
-    Form_Load();
+    load();
 }
 
 QRect FrmWebsafe::squareRect(int index) const
@@ -40,22 +40,22 @@ QString FrmWebsafe::squareToolTip(int index) const
     return lblWebsafeColor->squareToolTip(index);
 }
 
-void FrmWebsafe::Form_Load()
+void FrmWebsafe::load()
 {
     const ColourTables& tables = colourTables();
-    const auto& hex = HexPairs();
+    const auto& hex = hexPairs();
     for (int i = 0; i < WebsafeSquareCount; ++i) {
-        const Rgb& entry = tables.WebsafeChannels[i];
+        const Rgb& entry = tables.websafeChannels[i];
         lblWebsafeColor->setSquare(
             i, QColor(entry.red, entry.green, entry.blue),
             QLatin1Char('#') + hex[entry.red] + hex[entry.green] + hex[entry.blue]);
     }
 }
 
-void FrmWebsafe::lblWebsafeColor_MouseDown(int index)
+void FrmWebsafe::applySquareColour(int index)
 {
     // The colour comes from the table by the square's position, not from the painted square.
-    const Rgb& entry = colourTables().WebsafeChannels[index];
+    const Rgb& entry = colourTables().websafeChannels[index];
     if (m_applyColour)
         m_applyColour(entry.red, entry.green, entry.blue);
 }

@@ -7,7 +7,7 @@
 
 namespace huebix {
 
-QIcon ApplicationIcon()
+QIcon applicationIcon()
 {
     QSvgRenderer renderer(QStringLiteral(":/app/huebix.svg"));
     QIcon icon;

@@ -482,7 +482,7 @@ bool QtShellService::openUrl(const QString& address)
 
 #ifdef Q_OS_WIN
 // The Windows folder, ending with a backslash.
-static QString GetWindowsFolder()
+static QString getWindowsFolder()
 {
     wchar_t buffer[MAX_PATH] = {};
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH);
@@ -497,7 +497,7 @@ bool QtShellService::openInTextEditor(const QString& path)
 {
     // The path is handed over as one argument, never spliced into a command line.
 #ifdef Q_OS_WIN
-    return QProcess::startDetached(GetWindowsFolder() + QStringLiteral("notepad.exe"),
+    return QProcess::startDetached(getWindowsFolder() + QStringLiteral("notepad.exe"),
                                    {QDir::toNativeSeparators(path)});
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));

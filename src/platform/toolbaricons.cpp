@@ -20,7 +20,7 @@ struct IconSource {
     std::array<const char*, 2> themeNames; // freedesktop names, best first; null ends the list
 };
 
-constexpr std::array<IconSource, 13> kIconSources{{
+constexpr std::array<IconSource, 13> IconSources{{
     {"New", ":/toolbar/new.svg", {"document-new", nullptr}},
     {"Open", ":/toolbar/open.svg", {"document-open", nullptr}},
     {"Notepad", ":/toolbar/notepad.svg", {"accessories-text-editor", "text-editor"}},
@@ -38,7 +38,7 @@ constexpr std::array<IconSource, 13> kIconSources{{
 
 const IconSource* findSource(const QString& key)
 {
-    for (const IconSource& source : kIconSources) {
+    for (const IconSource& source : IconSources) {
         if (key == QLatin1String(source.key))
             return &source;
     }
@@ -113,7 +113,7 @@ IconCache& iconCache()
 
 } // namespace
 
-QIcon ToolbarIcon(const QString& key)
+QIcon toolbarIcon(const QString& key)
 {
     const IconSource* source = findSource(key);
     if (source == nullptr)
@@ -133,7 +133,7 @@ QIcon ToolbarIcon(const QString& key)
     return *it;
 }
 
-QIcon ToolbarFallbackIcon(const QString& key)
+QIcon toolbarFallbackIcon(const QString& key)
 {
     const IconSource* source = findSource(key);
     if (source == nullptr)

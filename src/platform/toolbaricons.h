@@ -9,10 +9,10 @@ namespace huebix {
 // Custom, Options, Help, Properties, Back, Forward): the desktop theme's icon where it
 // has one, otherwise the program's own drawing. Unknown keys give a null icon.
 // Each icon is looked up once and cached; the cache follows a change of the icon theme.
-QIcon ToolbarIcon(const QString& key);
+QIcon toolbarIcon(const QString& key);
 
 // The program's own drawing for a toolbar image key, ignoring the desktop theme;
 // a null icon for unknown keys.
-QIcon ToolbarFallbackIcon(const QString& key);
+QIcon toolbarFallbackIcon(const QString& key);
 
 } // namespace huebix

@@ -6,18 +6,18 @@
 
 namespace huebix {
 
-bool GetDesktopFolder(Settings& settings)
+bool getDesktopFolder(Settings& settings)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     // Without a desktop folder the default standard folder would be unusable, and every
     // start would restore the defaults and report it again.
-    if (!IsUsableFolder(QDir::toNativeSeparators(folder)))
+    if (!isUsableFolder(QDir::toNativeSeparators(folder)))
         folder = QDir::homePath();
-    settings.DefaultFolder = QDir::toNativeSeparators(folder);
-    return !settings.DefaultFolder.isEmpty();
+    settings.defaultFolder = QDir::toNativeSeparators(folder);
+    return !settings.defaultFolder.isEmpty();
 }
 
-bool IsUsableFolder(const QString& path)
+bool isUsableFolder(const QString& path)
 {
     if (path.isEmpty())
         return false;
@@ -25,7 +25,7 @@ bool IsUsableFolder(const QString& path)
         return QFileInfo(path).isDir();
 
     QString folder = path;
-    const QString separator = PathSeparator();
+    const QString separator = pathSeparator();
     if (folder.size() >= 4 && folder.endsWith(separator))
         folder.chop(separator.size());
 
@@ -33,10 +33,10 @@ bool IsUsableFolder(const QString& path)
     // differs only in letter case does not match.
     const QFileInfo info(folder);
     const QStringList names = info.dir().entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return names.contains(LastPathPart(folder, separator), Qt::CaseSensitive) && info.isDir();
+    return names.contains(lastPathPart(folder, separator), Qt::CaseSensitive) && info.isDir();
 }
 
-QString LastPathPart(const QString& text, const QString& separator)
+QString lastPathPart(const QString& text, const QString& separator)
 {
     if (separator.isEmpty())
         return text;
@@ -46,15 +46,15 @@ QString LastPathPart(const QString& text, const QString& separator)
     return text.mid(last + separator.size());
 }
 
-QString TrimChosenFolder(const QString& path)
+QString trimChosenFolder(const QString& path)
 {
-    const QString separator = PathSeparator();
+    const QString separator = pathSeparator();
     if (path.endsWith(separator) && !QDir(path).isRoot())
         return path.chopped(separator.size());
     return path;
 }
 
-QString PathSeparator()
+QString pathSeparator()
 {
     return QString(QDir::separator());
 }

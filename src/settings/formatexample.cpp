@@ -4,14 +4,14 @@
 
 namespace huebix {
 
-QString BuildFormatExample(int position, const QString& customFormat)
+QString buildFormatExample(int position, const QString& customFormat)
 {
     constexpr int red = 255;
     constexpr int green = 204;
     constexpr int blue = 0;
     if (position < 0 || position >= CodeFormatCount)
         return QString();
-    QString example = FormatCodeText(position, red, green, blue, customFormat);
+    QString example = formatCodeText(position, red, green, blue, customFormat);
     // The dialog's HTML examples leave out the "#" that the copied code texts carry.
     if (position == HtmlHex || position == LowerCaseHtmlHex)
         example.remove(0, 1);

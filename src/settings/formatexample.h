@@ -8,6 +8,6 @@ namespace huebix {
 // red 255, green 204, blue 0 in that format, HTML Hex without its "#", Custom from
 // customFormat. The text is meant to be shown as plain text ("&H0000CCFF&" for VB Hex).
 // Positions outside 0..11 give the empty text.
-QString BuildFormatExample(int position, const QString& customFormat);
+QString buildFormatExample(int position, const QString& customFormat);
 
 } // namespace huebix

@@ -24,7 +24,7 @@ constexpr int DialogHeight = 240;
 // Narrow token buttons leave the row headings room to show in full.
 constexpr int TokenButtonWidth = 60;
 
-QLabel* NamedLabel(const char* name, const QString& caption, QWidget* parent)
+QLabel* namedLabel(const char* name, const QString& caption, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
@@ -48,33 +48,33 @@ FrmCustomFormat::FrmCustomFormat(Settings& settings, RegistryStringHandler& stor
     // Modal to its owner only: the help viewer, opened from here, must take input and
     // come to the front while the dialog is open.
     setWindowModality(Qt::WindowModal);
-    BuildControls();
+    buildControls();
     // Its own size, or more where a larger font needs it.
     setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
-    Form_Load(copyJavaScriptNames);
+    load(copyJavaScriptNames);
 }
 
-QPushButton* FrmCustomFormat::AddTokenButton(const char* name, const QString& caption, const QString& toolTip,
+QPushButton* FrmCustomFormat::addTokenButton(const char* name, const QString& caption, const QString& toolTip,
                                              const QString& token)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(toolTip);
     button->setFixedWidth(TokenButtonWidth);
-    connect(button, &QPushButton::clicked, this, [this, token] { InsertToken(token); });
+    connect(button, &QPushButton::clicked, this, [this, token] { insertToken(token); });
     return button;
 }
 
-void FrmCustomFormat::BuildControls()
+void FrmCustomFormat::buildControls()
 {
     auto* grid = new QGridLayout;
-    grid->addWidget(NamedLabel("lblRed", QStringLiteral("Red"), this), 0, 1, Qt::AlignCenter);
-    grid->addWidget(NamedLabel("lblGreen", QStringLiteral("Green"), this), 0, 2, Qt::AlignCenter);
-    grid->addWidget(NamedLabel("lblBlue", QStringLiteral("Blue"), this), 0, 3, Qt::AlignCenter);
-    grid->addWidget(NamedLabel("lblUpperCaseHex", QStringLiteral("Upper Case Hex"), this), 1, 0);
-    grid->addWidget(NamedLabel("lblLowerCaseHex", QStringLiteral("Lower Case Hex"), this), 2, 0);
-    grid->addWidget(NamedLabel("lblDecimal", QStringLiteral("Decimal"), this), 3, 0);
-    grid->addWidget(NamedLabel("lblLongDecimal", QStringLiteral("Long Decimal"), this), 4, 0, 1, 2,
+    grid->addWidget(namedLabel("lblRed", QStringLiteral("Red"), this), 0, 1, Qt::AlignCenter);
+    grid->addWidget(namedLabel("lblGreen", QStringLiteral("Green"), this), 0, 2, Qt::AlignCenter);
+    grid->addWidget(namedLabel("lblBlue", QStringLiteral("Blue"), this), 0, 3, Qt::AlignCenter);
+    grid->addWidget(namedLabel("lblUpperCaseHex", QStringLiteral("Upper Case Hex"), this), 1, 0);
+    grid->addWidget(namedLabel("lblLowerCaseHex", QStringLiteral("Lower Case Hex"), this), 2, 0);
+    grid->addWidget(namedLabel("lblDecimal", QStringLiteral("Decimal"), this), 3, 0);
+    grid->addWidget(namedLabel("lblLongDecimal", QStringLiteral("Long Decimal"), this), 4, 0, 1, 2,
                     Qt::AlignRight | Qt::AlignVCenter);
 
     struct TokenButton {
@@ -99,7 +99,7 @@ void FrmCustomFormat::BuildControls()
     QList<QPushButton*> tokenButtons;
     for (const TokenButton& b : buttons) {
         const QString caption = QLatin1String(b.caption);
-        QPushButton* button = AddTokenButton(b.name, caption, QLatin1String(b.toolTip),
+        QPushButton* button = addTokenButton(b.name, caption, QLatin1String(b.toolTip),
                                              QLatin1Char('%') + caption + QLatin1Char('%'));
         grid->addWidget(button, b.row, b.column);
         tokenButtons.append(button);
@@ -112,7 +112,7 @@ void FrmCustomFormat::BuildControls()
     txtFormat->installEventFilter(this);
     // The template is one line of a palette file: pasted line breaks and tabs become blanks.
     connect(txtFormat, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString oneLine = OneLineText(text);
+        const QString oneLine = oneLineText(text);
         if (oneLine == text)
             return;
         const int caret = txtFormat->cursorPosition() - static_cast<int>(text.size() - oneLine.size());
@@ -150,9 +150,9 @@ void FrmCustomFormat::BuildControls()
         previous = next;
     }
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { acceptChanges(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp(); });
 }
 
 bool FrmCustomFormat::eventFilter(QObject* watched, QEvent* event)
@@ -165,11 +165,11 @@ bool FrmCustomFormat::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmCustomFormat::Form_Load(bool copyJavaScriptNames)
+void FrmCustomFormat::load(bool copyJavaScriptNames)
 {
     // The dialog is not on screen yet, so a report goes over its owner.
-    LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
-    txtFormat->setText(OneLineText(m_settings.CustomFormat));
+    loadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
+    txtFormat->setText(oneLineText(m_settings.customFormat));
     txtFormat->setCursorPosition(static_cast<int>(txtFormat->text().size()));
     m_selectionStart = txtFormat->cursorPosition();
     m_selectionLength = 0;
@@ -185,7 +185,7 @@ void FrmCustomFormat::setVisible(bool visible)
         txtFormat->setCursorPosition(m_selectionStart);
 }
 
-void FrmCustomFormat::InsertToken(const QString& token)
+void FrmCustomFormat::insertToken(const QString& token)
 {
     int start = m_selectionStart;
     int length = m_selectionLength;
@@ -193,7 +193,7 @@ void FrmCustomFormat::InsertToken(const QString& token)
         length = static_cast<int>(txtFormat->selectedText().size());
         start = txtFormat->hasSelectedText() ? txtFormat->selectionStart() : txtFormat->cursorPosition();
     }
-    const TokenInsertion inserted = huebix::InsertToken(txtFormat->text(), start, length, token);
+    const TokenInsertion inserted = huebix::insertToken(txtFormat->text(), start, length, token);
     txtFormat->setText(inserted.text);
     txtFormat->setCursorPosition(inserted.caret);
     m_selectionStart = inserted.caret;
@@ -201,21 +201,16 @@ void FrmCustomFormat::InsertToken(const QString& token)
     txtFormat->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmCustomFormat::cmdOK_Click()
+void FrmCustomFormat::acceptChanges()
 {
-    m_settings.CustomFormat = txtFormat->text();
-    m_store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, m_settings.CustomFormat);
+    m_settings.customFormat = txtFormat->text();
+    m_store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, m_settings.customFormat);
     accept();
 }
 
-void FrmCustomFormat::cmdCancel_Click()
+void FrmCustomFormat::showHelp()
 {
-    reject();
-}
-
-void FrmCustomFormat::cmdHelp_Click()
-{
-    ShowHelpTopic(m_helpViewer, m_services.messages, this, CustomFormatHelpTopic);
+    showHelpTopic(m_helpViewer, m_services.messages, this, CustomFormatHelpTopic);
 }
 
 } // namespace huebix

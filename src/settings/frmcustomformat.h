@@ -29,14 +29,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
-    QPushButton* AddTokenButton(const char* name, const QString& caption, const QString& toolTip,
+    void buildControls();
+    QPushButton* addTokenButton(const char* name, const QString& caption, const QString& toolTip,
                                 const QString& token);
-    void Form_Load(bool copyJavaScriptNames);
-    void InsertToken(const QString& token);
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
+    void load(bool copyJavaScriptNames);
+    void insertToken(const QString& token);
+    void acceptChanges();
+    void showHelp();
 
     Settings& m_settings;
     RegistryStringHandler& m_store;

@@ -28,7 +28,7 @@ constexpr int DialogWidth = 514;
 constexpr int DialogHeight = 361;
 
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
+Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -47,8 +47,8 @@ FrmOptions::FrmOptions(Settings& settings, RegistryStringHandler& store, Platfor
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
-    BuildControls();
-    Form_Load(copyJavaScriptNames);
+    buildControls();
+    load(copyJavaScriptNames);
     fitToFont();
 }
 
@@ -67,7 +67,7 @@ void FrmOptions::fitToFont()
     const QFontMetrics metrics = lblExample->fontMetrics();
     int widest = 0;
     for (int position = 0; position + 1 < lstStandardFormat->count(); ++position)
-        widest = qMax(widest, metrics.horizontalAdvance(BuildFormatExample(position, QString())));
+        widest = qMax(widest, metrics.horizontalAdvance(buildFormatExample(position, QString())));
     // A couple of pixels for the ink of the first and last characters.
     lblExample->setMinimumSize(widest + 4, 3 * metrics.lineSpacing());
     lblExample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -94,18 +94,18 @@ void FrmOptions::fitToFont()
     setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
 }
 
-void FrmOptions::BuildControls()
+void FrmOptions::buildControls()
 {
-    lblStandardFormat = Named(new QLabel(QStringLiteral("Standard format:"), this), "lblStandardFormat");
-    lstStandardFormat = Named(new QListWidget(this), "lstStandardFormat");
+    lblStandardFormat = named(new QLabel(QStringLiteral("Standard format:"), this), "lblStandardFormat");
+    lstStandardFormat = named(new QListWidget(this), "lstStandardFormat");
     lstStandardFormat->setSelectionMode(QAbstractItemView::SingleSelection);
     lstStandardFormat->setToolTip(
         QStringLiteral("What format should Huebix select the next time the program starts?"));
     lstStandardFormat->setAccessibleName(QStringLiteral("Standard format"));
     lstStandardFormat->setAccessibleDescription(lstStandardFormat->toolTip());
 
-    fraExample = Named(new QGroupBox(QStringLiteral("Example"), this), "fraExample");
-    lblExample = Named(new QLabel(fraExample), "lblExample");
+    fraExample = named(new QGroupBox(QStringLiteral("Example"), this), "fraExample");
+    lblExample = named(new QLabel(fraExample), "lblExample");
     // Plain text: "&H0000CCFF&" and templates with "<" must show exactly as built.
     lblExample->setTextFormat(Qt::PlainText);
     lblExample->setAlignment(Qt::AlignCenter);
@@ -117,44 +117,44 @@ void FrmOptions::BuildControls()
     const QMargins frameMargins = exampleLayout->contentsMargins();
     exampleLayout->setContentsMargins(4, frameMargins.top(), 4, frameMargins.bottom());
 
-    fraStandardFolder = Named(new QGroupBox(QStringLiteral("Standard folder"), this), "fraStandardFolder");
-    lblSelectedStandardFolder = Named(new QLabel(QStringLiteral("C:\\"), fraStandardFolder),
+    fraStandardFolder = named(new QGroupBox(QStringLiteral("Standard folder"), this), "fraStandardFolder");
+    lblSelectedStandardFolder = named(new QLabel(QStringLiteral("C:\\"), fraStandardFolder),
                                       "lblSelectedStandardFolder");
     lblSelectedStandardFolder->setTextFormat(Qt::PlainText);
     lblSelectedStandardFolder->setAccessibleDescription(QStringLiteral("Standard folder"));
-    cmdChange = Named(new QPushButton(QStringLiteral("Change standard folder..."), fraStandardFolder), "cmdChange");
+    cmdChange = named(new QPushButton(QStringLiteral("Change standard folder..."), fraStandardFolder), "cmdChange");
     cmdChange->setToolTip(QStringLiteral("What folder should Huebix select when you open and save files?"));
     auto* folderLayout = new QVBoxLayout(fraStandardFolder);
     folderLayout->addWidget(lblSelectedStandardFolder);
     folderLayout->addWidget(cmdChange, 0, Qt::AlignLeft);
 
-    fraSortOrder = Named(new QGroupBox(QStringLiteral("Standard sort order in JavaScript Palette"), this),
+    fraSortOrder = named(new QGroupBox(QStringLiteral("Standard sort order in JavaScript Palette"), this),
                          "fraSortOrder");
-    optAlphabetically = Named(new QRadioButton(QStringLiteral("Sort alphabetically"), fraSortOrder),
+    optAlphabetically = named(new QRadioButton(QStringLiteral("Sort alphabetically"), fraSortOrder),
                               "optAlphabetically");
     optAlphabetically->setToolTip(
         QStringLiteral("Click here if the JavaScript Palette should be sorted alphabetically"));
-    optDotNet = Named(new QRadioButton(QStringLiteral("Sort like Visual Studio .NET"), fraSortOrder), "optDotNet");
+    optDotNet = named(new QRadioButton(QStringLiteral("Sort like Visual Studio .NET"), fraSortOrder), "optDotNet");
     optDotNet->setToolTip(
         QStringLiteral("Click here if the JavaScript Palette should be sorted as in Visual Studio .NET"));
     auto* sortLayout = new QVBoxLayout(fraSortOrder);
     sortLayout->addWidget(optAlphabetically);
     sortLayout->addWidget(optDotNet);
 
-    fraPromptToSave = Named(new QGroupBox(QStringLiteral("Prompt to save on exit"), this), "fraPromptToSave");
-    optYes = Named(new QRadioButton(QStringLiteral("Yes"), fraPromptToSave), "optYes");
+    fraPromptToSave = named(new QGroupBox(QStringLiteral("Prompt to save on exit"), this), "fraPromptToSave");
+    optYes = named(new QRadioButton(QStringLiteral("Yes"), fraPromptToSave), "optYes");
     optYes->setToolTip(
         QStringLiteral("Click here if you want Huebix to remind you to save unsaved changes on exit"));
-    optNo = Named(new QRadioButton(QStringLiteral("No"), fraPromptToSave), "optNo");
+    optNo = named(new QRadioButton(QStringLiteral("No"), fraPromptToSave), "optNo");
     optNo->setToolTip(
         QStringLiteral("Click here if you do not want Huebix to remind you to save unsaved changes on exit"));
     auto* promptLayout = new QVBoxLayout(fraPromptToSave);
     promptLayout->addWidget(optYes);
     promptLayout->addWidget(optNo);
 
-    cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
 
     auto* formatColumn = new QVBoxLayout;
     formatColumn->addWidget(lblStandardFormat);
@@ -175,80 +175,75 @@ void FrmOptions::BuildControls()
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
 
-    connect(lstStandardFormat, &QListWidget::currentRowChanged, this, [this] { lstStandardFormat_Click(); });
-    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(lstStandardFormat, &QListWidget::currentRowChanged, this, [this] { showExample(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { chooseFolder(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { acceptChanges(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmOptions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        Form_Activate();
+        showStoredFormat();
 }
 
-void FrmOptions::Form_Load(bool copyJavaScriptNames)
+void FrmOptions::load(bool copyJavaScriptNames)
 {
     // The dialog is not on screen yet, so a report goes over its owner.
-    LoadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
-    lstStandardFormat->addItems(FormatListTexts());
-    if (m_settings.SortIndex == 0)
+    loadSettingsAndReport(m_settings, m_store, m_services.messages, parentWidget(), copyJavaScriptNames);
+    lstStandardFormat->addItems(formatListTexts());
+    if (m_settings.sortIndex == 0)
         optAlphabetically->setChecked(true);
-    else if (m_settings.SortIndex == 1)
+    else if (m_settings.sortIndex == 1)
         optDotNet->setChecked(true);
-    if (m_settings.PromptToSave == 0)
+    if (m_settings.promptToSave == 0)
         optNo->setChecked(true);
-    else if (m_settings.PromptToSave == 1)
+    else if (m_settings.promptToSave == 1)
         optYes->setChecked(true);
-    lblSelectedStandardFolder->setText(m_settings.StandardFolder);
+    lblSelectedStandardFolder->setText(m_settings.standardFolder);
 }
 
-void FrmOptions::Form_Activate()
+void FrmOptions::showStoredFormat()
 {
-    lstStandardFormat->setCurrentRow(m_settings.FormatIndex);
-    lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
+    lstStandardFormat->setCurrentRow(m_settings.formatIndex);
+    lblExample->setText(buildFormatExample(lstStandardFormat->currentRow(), m_settings.customFormat));
 }
 
-void FrmOptions::lstStandardFormat_Click()
+void FrmOptions::showExample()
 {
-    lblExample->setText(BuildFormatExample(lstStandardFormat->currentRow(), m_settings.CustomFormat));
+    lblExample->setText(buildFormatExample(lstStandardFormat->currentRow(), m_settings.customFormat));
 }
 
-void FrmOptions::cmdChange_Click()
+void FrmOptions::chooseFolder()
 {
-    const QString chosen = TrimChosenFolder(m_services.files.chooseFolder(
+    const QString chosen = trimChosenFolder(m_services.files.chooseFolder(
         this, QStringLiteral("Choose the standard folder"), lblSelectedStandardFolder->text()));
     if (!chosen.isEmpty())
         lblSelectedStandardFolder->setText(chosen);
 }
 
-void FrmOptions::cmdOK_Click()
+void FrmOptions::acceptChanges()
 {
     if (optAlphabetically->isChecked())
-        m_settings.SortIndex = 0;
+        m_settings.sortIndex = 0;
     else if (optDotNet->isChecked())
-        m_settings.SortIndex = 1;
+        m_settings.sortIndex = 1;
     if (optYes->isChecked())
-        m_settings.PromptToSave = 1;
+        m_settings.promptToSave = 1;
     else if (optNo->isChecked())
-        m_settings.PromptToSave = 0;
-    m_settings.StandardFolder = lblSelectedStandardFolder->text();
+        m_settings.promptToSave = 0;
+    m_settings.standardFolder = lblSelectedStandardFolder->text();
 
-    // The in-memory FormatIndex stays: the new standard format applies from the next start.
+    // The in-memory formatIndex stays: the new standard format applies from the next start.
     const auto write = [this](const QString& valueName, const QString& text) {
-        m_store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName, text);
+        m_store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName, text);
     };
     write(FormatIndexValueName, QString::number(lstStandardFormat->currentRow()));
-    write(SortIndexValueName, QString::number(m_settings.SortIndex));
-    write(PromptToSaveValueName, QString::number(m_settings.PromptToSave));
-    write(StandardFolderValueName, m_settings.StandardFolder);
+    write(SortIndexValueName, QString::number(m_settings.sortIndex));
+    write(PromptToSaveValueName, QString::number(m_settings.promptToSave));
+    write(StandardFolderValueName, m_settings.standardFolder);
     accept();
-}
-
-void FrmOptions::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace huebix

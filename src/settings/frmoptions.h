@@ -29,15 +29,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildControls();
+    void buildControls();
     // Fixes the window size: the client area of the layout, or more where its texts need it.
     void fitToFont();
-    void Form_Load(bool copyJavaScriptNames);
-    void Form_Activate();
-    void lstStandardFormat_Click();
-    void cmdChange_Click();
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void load(bool copyJavaScriptNames);
+    void showStoredFormat();
+    void showExample();
+    void chooseFolder();
+    void acceptChanges();
 
     Settings& m_settings;
     RegistryStringHandler& m_store;

@@ -12,7 +12,7 @@ namespace {
 
 // A stored number: exactly one of "0" .. QString::number(largest), as the program writes
 // them (no sign, blank or leading zero); empty text counts as emptyMeans.
-std::optional<qint16> ParseStoredNumber(const QString& text, int emptyMeans, int largest)
+std::optional<qint16> parseStoredNumber(const QString& text, int emptyMeans, int largest)
 {
     const QString checked = text.isEmpty() ? QString::number(emptyMeans) : text;
     for (int number = 0; number <= largest; ++number) {
@@ -24,78 +24,78 @@ std::optional<qint16> ParseStoredNumber(const QString& text, int emptyMeans, int
 
 // Reads the five values in their fixed order into settings; false at the first unusable one,
 // leaving the values after it unread.
-bool ReadStoredSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames)
+bool readStoredSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames)
 {
-    GetDesktopFolder(settings);
+    getDesktopFolder(settings);
     const auto read = [&store](const QString& valueName) {
-        return store.ReadString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName);
+        return store.readString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName);
     };
 
     const QString customFormat = read(CustomFormatValueName);
     if (customFormat.size() > CustomFormatMaxLength)
         return false;
-    settings.CustomFormat = customFormat;
+    settings.customFormat = customFormat;
 
-    const auto formatIndex = ParseStoredNumber(read(FormatIndexValueName), 0, CodeFormatCount - 1);
+    const auto formatIndex = parseStoredNumber(read(FormatIndexValueName), 0, CodeFormatCount - 1);
     if (!formatIndex)
         return false;
-    settings.FormatIndex = *formatIndex;
+    settings.formatIndex = *formatIndex;
     if (!copyJavaScriptNames)
-        settings.CurrentFormatIndex = *formatIndex;
+        settings.currentFormatIndex = *formatIndex;
 
-    const auto sortIndex = ParseStoredNumber(read(SortIndexValueName), 0, 1);
+    const auto sortIndex = parseStoredNumber(read(SortIndexValueName), 0, 1);
     if (!sortIndex)
         return false;
-    settings.SortIndex = *sortIndex;
+    settings.sortIndex = *sortIndex;
 
-    const auto promptToSave = ParseStoredNumber(read(PromptToSaveValueName), 1, 1);
+    const auto promptToSave = parseStoredNumber(read(PromptToSaveValueName), 1, 1);
     if (!promptToSave)
         return false;
-    settings.PromptToSave = *promptToSave;
+    settings.promptToSave = *promptToSave;
 
     QString standardFolder = read(StandardFolderValueName);
     if (standardFolder.isEmpty())
-        standardFolder = settings.DefaultFolder;
-    if (!IsUsableFolder(standardFolder))
+        standardFolder = settings.defaultFolder;
+    if (!isUsableFolder(standardFolder))
         return false;
-    settings.StandardFolder = standardFolder;
+    settings.standardFolder = standardFolder;
     return true;
 }
 
-void RestoreDefaultSettings(Settings& settings, RegistryStringHandler& store)
+void restoreDefaultSettings(Settings& settings, RegistryStringHandler& store)
 {
-    settings.CustomFormat.clear();
-    settings.FormatIndex = 0;
-    settings.CurrentFormatIndex = 0;
-    settings.SortIndex = 0;
-    settings.PromptToSave = 1;
-    settings.StandardFolder = settings.DefaultFolder;
+    settings.customFormat.clear();
+    settings.formatIndex = 0;
+    settings.currentFormatIndex = 0;
+    settings.sortIndex = 0;
+    settings.promptToSave = 1;
+    settings.standardFolder = settings.defaultFolder;
 
     // A value that cannot be stored stays as it was; the next start finds it again.
     const auto write = [&store](const QString& valueName, const QString& text) {
-        store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName, text);
+        store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, valueName, text);
     };
-    write(CustomFormatValueName, settings.CustomFormat);
+    write(CustomFormatValueName, settings.customFormat);
     write(FormatIndexValueName, QStringLiteral("0"));
     write(SortIndexValueName, QStringLiteral("0"));
     write(PromptToSaveValueName, QStringLiteral("1"));
-    write(StandardFolderValueName, settings.StandardFolder);
+    write(StandardFolderValueName, settings.standardFolder);
 }
 
 } // namespace
 
-bool LoadSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames)
+bool loadSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames)
 {
     bool usable = false;
     try {
-        usable = ReadStoredSettings(settings, store, copyJavaScriptNames);
+        usable = readStoredSettings(settings, store, copyJavaScriptNames);
     } catch (const std::exception&) {
         // A store that fails while being read counts as holding unusable settings.
         usable = false;
     }
     if (usable)
         return false;
-    RestoreDefaultSettings(settings, store);
+    restoreDefaultSettings(settings, store);
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 namespace huebix {
 
-bool LoadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
+bool loadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
                            QWidget* owner, bool copyJavaScriptNames)
 {
-    const bool restored = LoadSettings(settings, store, copyJavaScriptNames);
+    const bool restored = loadSettings(settings, store, copyJavaScriptNames);
     if (restored) {
         messages.show(owner, UnusableSettingsMessage, MessageTitle, MessageIcon::Information,
                       MessageButtons::Ok);

@@ -8,9 +8,9 @@ class MessageBoxService;
 class RegistryStringHandler;
 struct Settings;
 
-// Runs LoadSettings; when it restored the defaults, shows UnusableSettingsMessage
-// (information icon, OK, title "Huebix") over owner. Returns LoadSettings' result.
-bool LoadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
+// Runs loadSettings; when it restored the defaults, shows UnusableSettingsMessage
+// (information icon, OK, title "Huebix") over owner. Returns loadSettings' result.
+bool loadSettingsAndReport(Settings& settings, RegistryStringHandler& store, MessageBoxService& messages,
                            QWidget* owner, bool copyJavaScriptNames);
 
 } // namespace huebix

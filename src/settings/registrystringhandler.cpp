@@ -25,11 +25,11 @@ struct KeyLocation {
     QString group;
 };
 
-std::optional<KeyLocation> LocateKey(quint32 hive, const QString& keyPath)
+std::optional<KeyLocation> locateKey(quint32 hive, const QString& keyPath)
 {
     if (hive != HKEY_CURRENT_USER_HIVE)
         return std::nullopt;
-    const QStringList parts = RegistryStringHandler::TrimKeyPath(keyPath).split(QLatin1Char('\\'));
+    const QStringList parts = RegistryStringHandler::trimKeyPath(keyPath).split(QLatin1Char('\\'));
     if (parts.size() < 3 || parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     // An empty part ("A\\B") names no key; "/" would split a part into QSettings groups.
@@ -41,7 +41,7 @@ std::optional<KeyLocation> LocateKey(quint32 hive, const QString& keyPath)
 }
 
 // QSettings reads both separators in a key name as group separators.
-bool IsPlainValueName(const QString& valueName)
+bool isPlainValueName(const QString& valueName)
 {
     return !valueName.isEmpty() && !valueName.contains(QLatin1Char('/'))
         && !valueName.contains(QLatin1Char('\\'));
@@ -49,7 +49,7 @@ bool IsPlainValueName(const QString& valueName)
 
 // The folder of the per-user settings files, learnt from a store of a name no one uses, so
 // that finding it reads no file that could be in the way.
-QString UserSettingsFolder()
+QString userSettingsFolder()
 {
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
                           QStringLiteral("Huebix settings folder probe"), QStringLiteral("probe"));
@@ -59,13 +59,13 @@ QString UserSettingsFolder()
 // QSettings reads its files whole when it opens them: a named pipe in their place would
 // block the program for ever, a device such as /dev/zero would never end. Only regular
 // files (and missing ones) may be read; anything else makes the key unreadable.
-bool FilesAreSafeToRead(const KeyLocation& location)
+bool filesAreSafeToRead(const KeyLocation& location)
 {
 #ifndef Q_OS_UNIX
     Q_UNUSED(location);
     return true; // the registry, not files
 #else
-    const QString folder = UserSettingsFolder();
+    const QString folder = userSettingsFolder();
     const QString files[] = {folder + QLatin1Char('/') + location.organisation + QLatin1Char('/')
                                  + location.application + QStringLiteral(".conf"),
                              folder + QLatin1Char('/') + location.organisation + QStringLiteral(".conf")};
@@ -79,9 +79,9 @@ bool FilesAreSafeToRead(const KeyLocation& location)
 #endif
 }
 
-std::unique_ptr<QSettings> OpenKey(const KeyLocation& location)
+std::unique_ptr<QSettings> openKey(const KeyLocation& location)
 {
-    if (!FilesAreSafeToRead(location))
+    if (!filesAreSafeToRead(location))
         return nullptr;
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 location.organisation, location.application);
@@ -93,7 +93,7 @@ std::unique_ptr<QSettings> OpenKey(const KeyLocation& location)
 }
 
 // The key exists when it holds a value or a sub-key.
-bool KeyExists(QSettings& settings)
+bool keyExists(QSettings& settings)
 {
     return !settings.allKeys().isEmpty();
 }
@@ -102,7 +102,7 @@ bool KeyExists(QSettings& settings)
 // be read, and is rewritten whole on the next write; QSettings reports this only to the
 // first object that reads the file in a process. Only a file that cannot be read or
 // written at all (AccessError) is a failure, so every object of a process agrees.
-bool IsUsable(const QSettings& settings)
+bool isUsable(const QSettings& settings)
 {
     return settings.status() != QSettings::AccessError;
 }
@@ -120,7 +120,7 @@ constexpr qint64 MaxLockFileBytes = 4096;
 // beyond LockWaitMilliseconds, so QSettings then finds it free at once. A lock file that
 // has already been waited for in vain, and is unchanged since, is not waited for again: a
 // restore of the five settings costs one wait, not five.
-bool LockCanBeTaken(const QSettings& settings)
+bool lockCanBeTaken(const QSettings& settings)
 {
 #ifndef Q_OS_UNIX
     Q_UNUSED(settings);
@@ -161,23 +161,23 @@ bool LockCanBeTaken(const QSettings& settings)
 #endif
 }
 
-bool SyncSucceeded(QSettings& settings)
+bool syncSucceeded(QSettings& settings)
 {
     settings.sync();
-    return IsUsable(settings);
+    return isUsable(settings);
 }
 
 } // namespace
 
-QString RegistryStringHandler::ReadString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName)
+QString RegistryStringHandler::readString(quint32 hive, const QString& key, const QString& valueName)
 {
-    const auto location = LocateKey(MyHive, strMyKey);
-    if (!location || !IsPlainValueName(strMyValueName))
+    const auto location = locateKey(hive, key);
+    if (!location || !isPlainValueName(valueName))
         return QString();
-    const auto settings = OpenKey(*location);
-    if (!settings || !IsUsable(*settings))
+    const auto settings = openKey(*location);
+    if (!settings || !isUsable(*settings))
         return QString();
-    const QVariant value = settings->value(strMyValueName);
+    const QVariant value = settings->value(valueName);
     // Numbers, lists and other typed values are not string values.
     if (value.typeId() != QMetaType::QString)
         return QString();
@@ -188,47 +188,47 @@ QString RegistryStringHandler::ReadString(quint32 MyHive, const QString& strMyKe
     return text;
 }
 
-bool RegistryStringHandler::WriteString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName,
-                                        const QString& strMyData)
+bool RegistryStringHandler::writeString(quint32 hive, const QString& key, const QString& valueName,
+                                        const QString& data)
 {
-    const auto location = LocateKey(MyHive, strMyKey);
-    if (!location || !IsPlainValueName(strMyValueName))
+    const auto location = locateKey(hive, key);
+    if (!location || !isPlainValueName(valueName))
         return false;
-    const auto settings = OpenKey(*location);
+    const auto settings = openKey(*location);
     // Nothing is changed on the object unless the lock is free: its destructor would sync.
-    if (!settings || !IsUsable(*settings) || !LockCanBeTaken(*settings))
+    if (!settings || !isUsable(*settings) || !lockCanBeTaken(*settings))
         return false;
-    settings->setValue(strMyValueName, strMyData);
-    return SyncSucceeded(*settings);
+    settings->setValue(valueName, data);
+    return syncSucceeded(*settings);
 }
 
-bool RegistryStringHandler::DeleteValue(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName)
+bool RegistryStringHandler::deleteValue(quint32 hive, const QString& key, const QString& valueName)
 {
-    const auto location = LocateKey(MyHive, strMyKey);
-    if (!location || !IsPlainValueName(strMyValueName))
+    const auto location = locateKey(hive, key);
+    if (!location || !isPlainValueName(valueName))
         return false;
-    const auto settings = OpenKey(*location);
-    if (!settings || !IsUsable(*settings) || !settings->contains(strMyValueName) || !LockCanBeTaken(*settings))
+    const auto settings = openKey(*location);
+    if (!settings || !isUsable(*settings) || !settings->contains(valueName) || !lockCanBeTaken(*settings))
         return false;
-    settings->remove(strMyValueName);
-    return SyncSucceeded(*settings);
+    settings->remove(valueName);
+    return syncSucceeded(*settings);
 }
 
-bool RegistryStringHandler::DeleteKey(quint32 MyHive, const QString& strMyKey)
+bool RegistryStringHandler::deleteKey(quint32 hive, const QString& key)
 {
-    const auto location = LocateKey(MyHive, strMyKey);
+    const auto location = locateKey(hive, key);
     if (!location)
         return false;
-    const auto settings = OpenKey(*location);
+    const auto settings = openKey(*location);
     // Like the registry, a key with sub-keys is not deleted.
-    if (!settings || !IsUsable(*settings) || !KeyExists(*settings)
-        || !settings->childGroups().isEmpty() || !LockCanBeTaken(*settings))
+    if (!settings || !isUsable(*settings) || !keyExists(*settings)
+        || !settings->childGroups().isEmpty() || !lockCanBeTaken(*settings))
         return false;
     settings->remove(QString());
-    return SyncSucceeded(*settings);
+    return syncSucceeded(*settings);
 }
 
-QString RegistryStringHandler::TrimKeyPath(const QString& keyPath)
+QString RegistryStringHandler::trimKeyPath(const QString& keyPath)
 {
     qsizetype first = 0;
     qsizetype end = keyPath.size();

@@ -17,17 +17,17 @@ public:
     virtual ~RegistryStringHandler() = default;
 
     // The stored text, or "" when the key or value is missing, is not a string, or fails.
-    virtual QString ReadString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName);
+    virtual QString readString(quint32 hive, const QString& key, const QString& valueName);
     // True when the value was stored; creates the key when needed.
-    virtual bool WriteString(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName,
-                             const QString& strMyData);
+    virtual bool writeString(quint32 hive, const QString& key, const QString& valueName,
+                             const QString& data);
     // True when the value was deleted.
-    virtual bool DeleteValue(quint32 MyHive, const QString& strMyKey, const QString& strMyValueName);
+    virtual bool deleteValue(quint32 hive, const QString& key, const QString& valueName);
     // True when the key was deleted.
-    virtual bool DeleteKey(quint32 MyHive, const QString& strMyKey);
+    virtual bool deleteKey(quint32 hive, const QString& key);
 
     // The key path without leading and trailing backslashes.
-    static QString TrimKeyPath(const QString& keyPath);
+    static QString trimKeyPath(const QString& keyPath);
 };
 
 } // namespace huebix

@@ -8,13 +8,13 @@ class RegistryStringHandler;
 
 // The in-memory copy of the five user settings, plus the desktop folder.
 struct Settings {
-    QString CustomFormat;
-    qint16 FormatIndex = 0;
-    qint16 CurrentFormatIndex = 0;
-    qint16 SortIndex = 0;
-    qint16 PromptToSave = 0;
-    QString StandardFolder;
-    QString DefaultFolder;
+    QString customFormat;
+    qint16 formatIndex = 0;
+    qint16 currentFormatIndex = 0;
+    qint16 sortIndex = 0;
+    qint16 promptToSave = 0;
+    QString standardFolder;
+    QString defaultFolder;
 };
 
 // The key under HKEY_CURRENT_USER that holds the settings.
@@ -35,25 +35,25 @@ constexpr int CustomFormatMaxLength = 250;
 
 // Reads and checks the five settings. When one is unusable, restores and writes all
 // five defaults and returns true: the caller then shows UnusableSettingsMessage.
-// copyJavaScriptNames: while true, CurrentFormatIndex is kept unless the defaults are restored.
-bool LoadSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames);
+// copyJavaScriptNames: while true, currentFormatIndex is kept unless the defaults are restored.
+bool loadSettings(Settings& settings, RegistryStringHandler& store, bool copyJavaScriptNames);
 
-// Sets DefaultFolder to the user's desktop folder, or to the home folder when the desktop
+// Sets defaultFolder to the user's desktop folder, or to the home folder when the desktop
 // folder is not a usable folder (many Linux users have none); false when neither is known.
-bool GetDesktopFolder(Settings& settings);
+bool getDesktopFolder(Settings& settings);
 
 // A folder the file dialogs can start in: an existing directory listed under exactly
 // the path's last part (letter case counts), or a file-system root that is a directory.
-bool IsUsableFolder(const QString& path);
+bool isUsableFolder(const QString& path);
 
 // The part of text after the last separator; the whole text when there is none.
-QString LastPathPart(const QString& text, const QString& separator);
+QString lastPathPart(const QString& text, const QString& separator);
 
 // A folder as the folder chooser gave it, with one trailing separator removed unless it is
 // a file-system root ("/", "C:\"), which keeps it.
-QString TrimChosenFolder(const QString& path);
+QString trimChosenFolder(const QString& path);
 
-// The platform's path separator for LastPathPart on file paths ("\" on Windows, "/" elsewhere).
-QString PathSeparator();
+// The platform's path separator for lastPathPart on file paths ("\" on Windows, "/" elsewhere).
+QString pathSeparator();
 
 } // namespace huebix

@@ -6,7 +6,7 @@
 
 namespace huebix {
 
-TokenInsertion InsertToken(const QString& text, int selectionStart, int selectionLength, const QString& token)
+TokenInsertion insertToken(const QString& text, int selectionStart, int selectionLength, const QString& token)
 {
     const int length = static_cast<int>(text.size());
     const int start = std::clamp(selectionStart, 0, length);

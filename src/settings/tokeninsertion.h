@@ -13,6 +13,6 @@ struct TokenInsertion {
 // Puts token at the caret (selectionLength 0) or in place of the selection starting at
 // selectionStart, cuts the result to CustomFormatMaxLength characters and places the
 // caret right after the token (at most at the end of the cut text).
-TokenInsertion InsertToken(const QString& text, int selectionStart, int selectionLength, const QString& token);
+TokenInsertion insertToken(const QString& text, int selectionStart, int selectionLength, const QString& token);
 
 } // namespace huebix

@@ -51,7 +51,7 @@ void TestChannelText::stripLeadingZeros()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(StripLeadingZeros(text), expected);
+    QCOMPARE(huebix::stripLeadingZeros(text), expected);
 }
 
 void TestChannelText::parseDecimalChannel_data()
@@ -88,7 +88,7 @@ void TestChannelText::parseDecimalChannel()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    const qint16 result = ParseDecimalChannel(text);
+    const qint16 result = huebix::parseDecimalChannel(text);
     QCOMPARE(int(result), expected);
 }
 
@@ -118,7 +118,7 @@ void TestChannelText::parseHexChannel()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(ParseHexChannel(text), expected);
+    QCOMPARE(huebix::parseHexChannel(text), expected);
 }
 
 void TestChannelText::hexPairs_data()
@@ -139,14 +139,14 @@ void TestChannelText::hexPairs()
 {
     QFETCH(int, value);
     QFETCH(QString, expected);
-    QCOMPARE(HexPairs()[value], expected);
+    QCOMPARE(huebix::hexPairs()[value], expected);
 }
 
 void TestChannelText::hexPairsReadBackAsTheirValue()
 {
     for (int value = 0; value < 256; ++value) {
-        const QString& pair = HexPairs()[value];
-        QCOMPARE(ParseHexChannel(pair), pair);
+        const QString& pair = huebix::hexPairs()[value];
+        QCOMPARE(huebix::parseHexChannel(pair), pair);
         bool ok = false;
         QCOMPARE(pair.toInt(&ok, 16), value);
         QVERIFY(ok);
@@ -176,14 +176,14 @@ void TestChannelText::colourLong()
     QFETCH(int, blue);
     QFETCH(int, colourLong);
 
-    QCOMPARE(ColourLong(red, green, blue), colourLong);
-    QCOMPARE(ColourLong(Rgb{red, green, blue}), colourLong);
-    QCOMPARE(SplitColourLong(colourLong), (Rgb{red, green, blue}));
+    QCOMPARE(huebix::colourLong(red, green, blue), colourLong);
+    QCOMPARE(huebix::colourLong(Rgb{red, green, blue}), colourLong);
+    QCOMPARE(splitColourLong(colourLong), (Rgb{red, green, blue}));
 }
 
 void TestChannelText::splitIgnoresHighByte()
 {
-    QCOMPARE(SplitColourLong(0x7F00CCFF), (Rgb{255, 204, 0}));
+    QCOMPARE(splitColourLong(0x7F00CCFF), (Rgb{255, 204, 0}));
 }
 
 void TestChannelText::channelText_data()
@@ -206,7 +206,7 @@ void TestChannelText::channelText()
     QFETCH(int, channel);
     QFETCH(bool, hexMode);
     QFETCH(QString, expected);
-    QCOMPARE(ChannelText(channel, hexMode), expected);
+    QCOMPARE(huebix::channelText(channel, hexMode), expected);
 }
 
 QTEST_GUILESS_MAIN(TestChannelText)

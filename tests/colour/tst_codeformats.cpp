@@ -22,9 +22,9 @@ void TestCodeFormats::formatListTexts()
         "HTML Hex", "Lower Case HTML Hex", "VB Hex", "VB", "C++ Hex", "Delphi Hex",
         "Access", ".NET HTML", ".NET OLE", ".NET Win32", "Java", "Custom",
     };
-    QCOMPARE(FormatListTexts(), expected);
-    QCOMPARE(FormatListTexts().size(), CodeFormatCount);
-    QCOMPARE(FormatListTexts().at(Custom), QStringLiteral("Custom"));
+    QCOMPARE(huebix::formatListTexts(), expected);
+    QCOMPARE(huebix::formatListTexts().size(), CodeFormatCount);
+    QCOMPARE(huebix::formatListTexts().at(Custom), QStringLiteral("Custom"));
 }
 
 void TestCodeFormats::formatCodeText_data()
@@ -97,13 +97,13 @@ void TestCodeFormats::formatCodeText()
     QFETCH(int, blue);
     QFETCH(QString, expected);
 
-    QCOMPARE(FormatCodeText(format, red, green, blue, QStringLiteral("%UR%%UG%%UB%")), expected);
+    QCOMPARE(huebix::formatCodeText(format, red, green, blue, QStringLiteral("%UR%%UG%%UB%")), expected);
 }
 
 void TestCodeFormats::formatCodeTextOfRgb()
 {
-    QCOMPARE(FormatCodeText(DelphiHex, Rgb{18, 52, 171}, QString()), QStringLiteral("$00AB3412"));
-    QCOMPARE(FormatCodeText(Custom, Rgb{18, 52, 171}, QStringLiteral("%DB%")), QStringLiteral("171"));
+    QCOMPARE(huebix::formatCodeText(DelphiHex, Rgb{18, 52, 171}, QString()), QStringLiteral("$00AB3412"));
+    QCOMPARE(huebix::formatCodeText(Custom, Rgb{18, 52, 171}, QStringLiteral("%DB%")), QStringLiteral("171"));
 }
 
 void TestCodeFormats::customTemplate_data()
@@ -153,8 +153,8 @@ void TestCodeFormats::customTemplate()
     QFETCH(int, blue);
     QFETCH(QString, expected);
 
-    QCOMPARE(FillCustomTemplate(customTemplate, red, green, blue), expected);
-    QCOMPARE(FormatCodeText(Custom, red, green, blue, customTemplate), expected);
+    QCOMPARE(fillCustomTemplate(customTemplate, red, green, blue), expected);
+    QCOMPARE(huebix::formatCodeText(Custom, red, green, blue, customTemplate), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCodeFormats)

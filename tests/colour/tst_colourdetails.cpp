@@ -91,15 +91,15 @@ void TestColourDetails::texts()
 {
     QFETCH(Rgb, colour);
     const QList<QPair<const char*, QString>> actual = {
-        {"hex", CssHexText(colour)},
-        {"rgb", CssRgbText(colour)},
-        {"hsl", CssHslText(colour)},
-        {"hsv", HsvText(colour)},
-        {"lab", CssLabText(colour)},
-        {"oklch", CssOklchText(colour)},
-        {"nearest", NearestNameText(colour)},
-        {"onWhite", ContrastText(colour, Rgb{255, 255, 255})},
-        {"onBlack", ContrastText(colour, Rgb{0, 0, 0})},
+        {"hex", cssHexText(colour)},
+        {"rgb", cssRgbText(colour)},
+        {"hsl", cssHslText(colour)},
+        {"hsv", hsvText(colour)},
+        {"lab", cssLabText(colour)},
+        {"oklch", cssOklchText(colour)},
+        {"nearest", nearestNameText(colour)},
+        {"onWhite", contrastText(colour, Rgb{255, 255, 255})},
+        {"onBlack", contrastText(colour, Rgb{0, 0, 0})},
     };
     for (const auto& [column, text] : actual) {
         const QString expected = *static_cast<const QString*>(QTest::qData(column, qMetaTypeId<QString>()));
@@ -128,8 +128,8 @@ void TestColourDetails::hueWrapsAndGreys()
     QFETCH(Rgb, colour);
     QFETCH(QString, hsl);
     QFETCH(QString, hsv);
-    QCOMPARE(CssHslText(colour), hsl);
-    QCOMPARE(HsvText(colour), hsv);
+    QCOMPARE(cssHslText(colour), hsl);
+    QCOMPARE(hsvText(colour), hsv);
 }
 
 void TestColourDetails::fixedText_data()
@@ -152,7 +152,7 @@ void TestColourDetails::fixedText()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, text);
-    QCOMPARE(FixedText(value, decimals), text);
+    QCOMPARE(huebix::fixedText(value, decimals), text);
 }
 
 // Values of the sRGB primaries and secondaries as CSS Color 4 and its sample code give them.
@@ -173,8 +173,8 @@ void TestColourDetails::publishedSrgbValues()
     QFETCH(Rgb, colour);
     QFETCH(QString, lab);
     QFETCH(QString, oklch);
-    QCOMPARE(CssLabText(colour), lab);
-    QCOMPARE(CssOklchText(colour), oklch);
+    QCOMPARE(cssLabText(colour), lab);
+    QCOMPARE(cssOklchText(colour), oklch);
 }
 
 // The test pairs of Sharma, Wu and Dalal (2005), "The CIEDE2000 color-difference formula:
@@ -241,9 +241,9 @@ void TestColourDetails::deltaE2000Pairs()
     QFETCH(double, b2);
     QFETCH(double, deltaE);
     // The table gives four decimals; the difference is symmetric.
-    QVERIFY2(std::abs(DeltaE2000({L1, a1, b1}, {L2, a2, b2}) - deltaE) < 0.00005,
-             qPrintable(QString::number(DeltaE2000({L1, a1, b1}, {L2, a2, b2}), 'f', 6)));
-    QVERIFY(std::abs(DeltaE2000({L2, a2, b2}, {L1, a1, b1}) - deltaE) < 0.00005);
+    QVERIFY2(std::abs(deltaE2000({L1, a1, b1}, {L2, a2, b2}) - deltaE) < 0.00005,
+             qPrintable(QString::number(deltaE2000({L1, a1, b1}, {L2, a2, b2}), 'f', 6)));
+    QVERIFY(std::abs(deltaE2000({L2, a2, b2}, {L1, a1, b1}) - deltaE) < 0.00005);
 }
 
 void TestColourDetails::nearestName_data()
@@ -267,8 +267,8 @@ void TestColourDetails::nearestName()
     QFETCH(Rgb, colour);
     QFETCH(QString, name);
     QFETCH(bool, exact);
-    const NearestName nearest = FindNearestJavaScriptName(colour);
-    QCOMPARE(PreferredJavaScriptName(nearest.position), name);
+    const NearestName nearest = findNearestJavaScriptName(colour);
+    QCOMPARE(preferredJavaScriptName(nearest.position), name);
     QCOMPARE(nearest.exact, exact);
     QCOMPARE(nearest.deltaE == 0.0, exact);
 }
@@ -285,10 +285,10 @@ void TestColourDetails::nearestSearchEqualsScan()
     for (int v = 0; v < 256; ++v)
         colours.append(Rgb{v, v, v});
     for (const Rgb& c : colours) {
-        const NearestName fast = FindNearestJavaScriptName(c);
-        const NearestName scan = FindNearestJavaScriptNameByScan(c);
+        const NearestName fast = findNearestJavaScriptName(c);
+        const NearestName scan = findNearestJavaScriptNameByScan(c);
         if (fast.position != scan.position || fast.deltaE != scan.deltaE)
-            QFAIL(qPrintable(QStringLiteral("%1: %2 against %3").arg(CssHexText(c))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 against %3").arg(cssHexText(c))
                                  .arg(fast.position).arg(scan.position)));
     }
 }
@@ -321,7 +321,7 @@ void TestColourDetails::contrast()
     QFETCH(Rgb, foreground);
     QFETCH(Rgb, background);
     QFETCH(QString, text);
-    QCOMPARE(ContrastText(foreground, background), text);
+    QCOMPARE(contrastText(foreground, background), text);
 }
 
 QTEST_GUILESS_MAIN(TestColourDetails)

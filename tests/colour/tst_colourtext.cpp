@@ -46,7 +46,7 @@ void ColourTextTest::parse()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    const auto colour = ParseColourText(text);
+    const auto colour = parseColourText(text);
     QCOMPARE(colour.has_value(), valid);
     if (valid) {
         QFETCH(int, red);

@@ -16,21 +16,21 @@ char* toString(const Rgb& colour)
 
 namespace {
 
-qint32 Html(quint32 rrggbb)
+qint32 colourOfHtml(quint32 rrggbb)
 {
-    return ColourLong(int((rrggbb >> 16) & 255), int((rrggbb >> 8) & 255), int(rrggbb & 255));
+    return colourLong(int((rrggbb >> 16) & 255), int((rrggbb >> 8) & 255), int(rrggbb & 255));
 }
 
-QString HtmlCode(qint32 colour)
+QString htmlCode(qint32 colour)
 {
-    const Rgb c = SplitColourLong(colour);
-    return QLatin1Char('#') + HexPairs()[c.red] + HexPairs()[c.green] + HexPairs()[c.blue];
+    const Rgb c = splitColourLong(colour);
+    return QLatin1Char('#') + hexPairs()[c.red] + hexPairs()[c.green] + hexPairs()[c.blue];
 }
 
 // The lookup as the tables define it: the first alphabetical entry with that colour.
-int ScanJavaScriptColours(qint32 colour)
+int scanJavaScriptColours(qint32 colour)
 {
-    const auto& colours = colourTables().JavaScriptColours;
+    const auto& colours = colourTables().javaScriptColours;
     for (int i = 0; i < int(colours.size()); ++i) {
         if (colours[i] == colour)
             return i;
@@ -69,13 +69,13 @@ private slots:
 
 void TestReferenceTables::initTwiceKeepsTables()
 {
-    InitColourTables();
+    initColourTables();
     const ColourTables* first = &colourTables();
-    const QString entry = first->DotNetEntries[139];
-    InitColourTables();
+    const QString entry = first->dotNetEntries[139];
+    initColourTables();
     QCOMPARE(&colourTables(), first);
-    QCOMPARE(colourTables().DotNetEntries[139], entry);
-    QCOMPARE(HexPairs()[171], QStringLiteral("AB"));
+    QCOMPARE(colourTables().dotNetEntries[139], entry);
+    QCOMPARE(hexPairs()[171], QStringLiteral("AB"));
 }
 
 void TestReferenceTables::websafeEntries_data()
@@ -97,8 +97,8 @@ void TestReferenceTables::websafeEntries()
 {
     QFETCH(int, entry);
     QFETCH(Rgb, channels);
-    QCOMPARE(colourTables().WebsafeChannels[entry], channels);
-    QCOMPARE(colourTables().WebsafeColours[entry], ColourLong(channels));
+    QCOMPARE(colourTables().websafeChannels[entry], channels);
+    QCOMPARE(colourTables().websafeColours[entry], colourLong(channels));
 }
 
 void TestReferenceTables::websafeTableFollowsRule()
@@ -106,28 +106,28 @@ void TestReferenceTables::websafeTableFollowsRule()
     const auto& t = colourTables();
     for (int i = 0; i < 216; ++i) {
         const Rgb expected{51 * (i / 36), 51 * ((i / 6) % 6), 51 * (i % 6)};
-        QCOMPARE(t.WebsafeChannels[i], expected);
-        QCOMPARE(t.WebsafeColours[i], ColourLong(expected));
+        QCOMPARE(t.websafeChannels[i], expected);
+        QCOMPARE(t.websafeColours[i], colourLong(expected));
     }
 }
 
-// The fast channel rule must answer exactly like a scan of WebsafeColours.
+// The fast channel rule must answer exactly like a scan of websafeColours.
 void TestReferenceTables::websafeLookupMatchesTable()
 {
-    const auto& colours = colourTables().WebsafeColours;
+    const auto& colours = colourTables().websafeColours;
     const QSet<qint32> websafe(colours.begin(), colours.end());
     QCOMPARE(websafe.size(), 216);
 
     for (int value = 0; value < 256; ++value) {
-        for (const qint32 colour : {ColourLong(value, 102, 255), ColourLong(0, value, 153),
-                                    ColourLong(204, 51, value), ColourLong(value, value, value)}) {
-            QVERIFY2(IsWebsafeColour(colour) == websafe.contains(colour),
-                     qPrintable(HtmlCode(colour)));
+        for (const qint32 colour : {colourLong(value, 102, 255), colourLong(0, value, 153),
+                                    colourLong(204, 51, value), colourLong(value, value, value)}) {
+            QVERIFY2(isWebsafeColour(colour) == websafe.contains(colour),
+                     qPrintable(htmlCode(colour)));
         }
     }
-    QVERIFY(!IsWebsafeColour(0x01000000));
-    QVERIFY(!IsWebsafeColour(-1));
-    QVERIFY(!IsWebsafeColour(0x33000000 | ColourLong(51, 51, 51)));
+    QVERIFY(!isWebsafeColour(0x01000000));
+    QVERIFY(!isWebsafeColour(-1));
+    QVERIFY(!isWebsafeColour(0x33000000 | colourLong(51, 51, 51)));
 }
 
 void TestReferenceTables::failsafeTable()
@@ -137,14 +137,14 @@ void TestReferenceTables::failsafeTable()
                                "#800000", "#808080", "#FF00FF", "#0000FF", "#00FFFF", "#00FF00",
                                "#FFFF00", "#FF0000", "#C0C0C0", "#FFFFFF"};
     for (int i = 0; i < 16; ++i) {
-        QCOMPARE(t.FailsafeCodes[i], codes.at(i));
-        QCOMPARE(HtmlCode(t.FailsafeColours[i]), codes.at(i));
-        QVERIFY(IsFailsafeColour(t.FailsafeColours[i]));
+        QCOMPARE(t.failsafeCodes[i], codes.at(i));
+        QCOMPARE(htmlCode(t.failsafeColours[i]), codes.at(i));
+        QVERIFY(isFailsafeColour(t.failsafeColours[i]));
     }
-    QCOMPARE(SplitColourLong(t.FailsafeColours[1]), (Rgb{128, 0, 128}));
-    QCOMPARE(SplitColourLong(t.FailsafeColours[9]), (Rgb{0, 0, 255}));
-    QVERIFY(!IsFailsafeColour(Html(0x800081)));
-    QVERIFY(!IsFailsafeColour(Html(0x333333)));
+    QCOMPARE(splitColourLong(t.failsafeColours[1]), (Rgb{128, 0, 128}));
+    QCOMPARE(splitColourLong(t.failsafeColours[9]), (Rgb{0, 0, 255}));
+    QVERIFY(!isFailsafeColour(colourOfHtml(0x800081)));
+    QVERIFY(!isFailsafeColour(colourOfHtml(0x333333)));
 }
 
 // Names sorted and unique, entries built from name and colour, two values shared.
@@ -153,16 +153,16 @@ void TestReferenceTables::javaScriptTable()
     const auto& t = colourTables();
     QHash<qint32, int> uses;
     for (int i = 0; i < 140; ++i) {
-        QVERIFY(!t.JavaScriptNames[i].isEmpty());
+        QVERIFY(!t.javaScriptNames[i].isEmpty());
         if (i > 0)
-            QVERIFY2(t.JavaScriptNames[i - 1] < t.JavaScriptNames[i], qPrintable(t.JavaScriptNames[i]));
-        QCOMPARE(t.JavaScriptEntries[i], t.JavaScriptNames[i] + QLatin1Char(' ') + HtmlCode(t.JavaScriptColours[i]));
-        QVERIFY(t.JavaScriptColours[i] >= 0 && t.JavaScriptColours[i] <= 0xFFFFFF);
-        ++uses[t.JavaScriptColours[i]];
+            QVERIFY2(t.javaScriptNames[i - 1] < t.javaScriptNames[i], qPrintable(t.javaScriptNames[i]));
+        QCOMPARE(t.javaScriptEntries[i], t.javaScriptNames[i] + QLatin1Char(' ') + htmlCode(t.javaScriptColours[i]));
+        QVERIFY(t.javaScriptColours[i] >= 0 && t.javaScriptColours[i] <= 0xFFFFFF);
+        ++uses[t.javaScriptColours[i]];
     }
     QCOMPARE(uses.size(), 138);
-    QCOMPARE(uses.value(Html(0x00FFFF)), 2);
-    QCOMPARE(uses.value(Html(0xFF00FF)), 2);
+    QCOMPARE(uses.value(colourOfHtml(0x00FFFF)), 2);
+    QCOMPARE(uses.value(colourOfHtml(0xFF00FF)), 2);
 }
 
 void TestReferenceTables::javaScriptEntries_data()
@@ -185,8 +185,8 @@ void TestReferenceTables::javaScriptEntries()
 {
     QFETCH(int, entry);
     QFETCH(QString, text);
-    QCOMPARE(colourTables().JavaScriptEntries[entry], text);
-    QCOMPARE(colourTables().JavaScriptNames[entry], text.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(colourTables().javaScriptEntries[entry], text);
+    QCOMPARE(colourTables().javaScriptNames[entry], text.section(QLatin1Char(' '), 0, 0));
 }
 
 void TestReferenceTables::dotNetIsSameColoursReordered()
@@ -194,13 +194,13 @@ void TestReferenceTables::dotNetIsSameColoursReordered()
     const auto& t = colourTables();
     QHash<QString, qint32> colourOfEntry;
     for (int i = 0; i < 140; ++i)
-        colourOfEntry.insert(t.JavaScriptEntries[i], t.JavaScriptColours[i]);
+        colourOfEntry.insert(t.javaScriptEntries[i], t.javaScriptColours[i]);
 
     QSet<QString> seen;
     for (int i = 0; i < 140; ++i) {
-        const QString& entry = t.DotNetEntries[i];
+        const QString& entry = t.dotNetEntries[i];
         QVERIFY2(colourOfEntry.contains(entry), qPrintable(entry));
-        QCOMPARE(t.DotNetColours[i], colourOfEntry.value(entry));
+        QCOMPARE(t.dotNetColours[i], colourOfEntry.value(entry));
         seen.insert(entry);
     }
     QCOMPARE(seen.size(), 140);
@@ -225,7 +225,7 @@ void TestReferenceTables::dotNetEntries()
 {
     QFETCH(int, entry);
     QFETCH(QString, text);
-    QCOMPARE(colourTables().DotNetEntries[entry], text);
+    QCOMPARE(colourTables().dotNetEntries[entry], text);
 }
 
 void TestReferenceTables::findJavaScriptColour_data()
@@ -233,13 +233,13 @@ void TestReferenceTables::findJavaScriptColour_data()
     QTest::addColumn<qint32>("colour");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("aliceblue-first") << Html(0xF0F8FF) << 0;
-    QTest::newRow("yellowgreen-last") << Html(0x9ACD32) << 139;
-    QTest::newRow("cyan-found-as-aqua") << Html(0x00FFFF) << 2;
-    QTest::newRow("magenta-found-as-fuchsia") << Html(0xFF00FF) << 45;
-    QTest::newRow("black") << Html(0x000000) << 7;
-    QTest::newRow("one-step-off-aliceblue") << Html(0xF0F8FE) << -1;
-    QTest::newRow("unnamed") << Html(0x123456) << -1;
+    QTest::newRow("aliceblue-first") << colourOfHtml(0xF0F8FF) << 0;
+    QTest::newRow("yellowgreen-last") << colourOfHtml(0x9ACD32) << 139;
+    QTest::newRow("cyan-found-as-aqua") << colourOfHtml(0x00FFFF) << 2;
+    QTest::newRow("magenta-found-as-fuchsia") << colourOfHtml(0xFF00FF) << 45;
+    QTest::newRow("black") << colourOfHtml(0x000000) << 7;
+    QTest::newRow("one-step-off-aliceblue") << colourOfHtml(0xF0F8FE) << -1;
+    QTest::newRow("unnamed") << colourOfHtml(0x123456) << -1;
     QTest::newRow("high-byte-set") << qint32(0x01000000) << -1;
     QTest::newRow("negative") << qint32(-1) << -1;
 }
@@ -248,16 +248,16 @@ void TestReferenceTables::findJavaScriptColour()
 {
     QFETCH(qint32, colour);
     QFETCH(int, position);
-    QCOMPARE(FindJavaScriptColour(colour), position);
+    QCOMPARE(huebix::findJavaScriptColour(colour), position);
 }
 
 void TestReferenceTables::findJavaScriptColourTakesFirstMatch()
 {
     const auto& t = colourTables();
     for (int i = 0; i < 140; ++i)
-        QCOMPARE(FindJavaScriptColour(t.JavaScriptColours[i]), ScanJavaScriptColours(t.JavaScriptColours[i]));
+        QCOMPARE(huebix::findJavaScriptColour(t.javaScriptColours[i]), scanJavaScriptColours(t.javaScriptColours[i]));
     for (int i = 0; i < 216; ++i)
-        QCOMPARE(FindJavaScriptColour(t.WebsafeColours[i]), ScanJavaScriptColours(t.WebsafeColours[i]));
+        QCOMPARE(huebix::findJavaScriptColour(t.websafeColours[i]), scanJavaScriptColours(t.websafeColours[i]));
 }
 
 void TestReferenceTables::preferredJavaScriptName_data()
@@ -280,7 +280,7 @@ void TestReferenceTables::preferredJavaScriptName()
 {
     QFETCH(int, position);
     QFETCH(QString, name);
-    QCOMPARE(PreferredJavaScriptName(position), name);
+    QCOMPARE(huebix::preferredJavaScriptName(position), name);
 }
 
 void TestReferenceTables::preferredNameIsTableNameElsewhere()
@@ -288,7 +288,7 @@ void TestReferenceTables::preferredNameIsTableNameElsewhere()
     for (int i = 0; i < 140; ++i) {
         if (i == 2 || i == 45)
             continue;
-        QCOMPARE(PreferredJavaScriptName(i), colourTables().JavaScriptNames[i]);
+        QCOMPARE(huebix::preferredJavaScriptName(i), colourTables().javaScriptNames[i]);
     }
 }
 
@@ -297,30 +297,30 @@ void TestReferenceTables::colourPropertyMarks_data()
     QTest::addColumn<qint32>("colour");
     QTest::addColumn<QString>("marks");
 
-    QTest::newRow("black") << Html(0x000000) << "WFJ";
-    QTest::newRow("white") << Html(0xFFFFFF) << "WFJ";
-    QTest::newRow("cyan") << Html(0x00FFFF) << "WFJ";
-    QTest::newRow("magenta") << Html(0xFF00FF) << "WFJ";
-    QTest::newRow("silver") << Html(0xC0C0C0) << "FJ";
-    QTest::newRow("purple") << Html(0x800080) << "FJ";
-    QTest::newRow("websafe-grey") << Html(0x333333) << "W";
-    QTest::newRow("websafe-gold") << Html(0xFFCC00) << "W";
-    QTest::newRow("aliceblue") << Html(0xF0F8FF) << "J";
-    QTest::newRow("darkorchid") << Html(0x9932CC) << "J";
-    QTest::newRow("nothing") << Html(0x123456) << "";
+    QTest::newRow("black") << colourOfHtml(0x000000) << "WFJ";
+    QTest::newRow("white") << colourOfHtml(0xFFFFFF) << "WFJ";
+    QTest::newRow("cyan") << colourOfHtml(0x00FFFF) << "WFJ";
+    QTest::newRow("magenta") << colourOfHtml(0xFF00FF) << "WFJ";
+    QTest::newRow("silver") << colourOfHtml(0xC0C0C0) << "FJ";
+    QTest::newRow("purple") << colourOfHtml(0x800080) << "FJ";
+    QTest::newRow("websafe-grey") << colourOfHtml(0x333333) << "W";
+    QTest::newRow("websafe-gold") << colourOfHtml(0xFFCC00) << "W";
+    QTest::newRow("aliceblue") << colourOfHtml(0xF0F8FF) << "J";
+    QTest::newRow("darkorchid") << colourOfHtml(0x9932CC) << "J";
+    QTest::newRow("nothing") << colourOfHtml(0x123456) << "";
 }
 
 void TestReferenceTables::colourPropertyMarks()
 {
     QFETCH(qint32, colour);
     QFETCH(QString, marks);
-    QCOMPARE(ColourPropertyMarks(colour), marks);
+    QCOMPARE(huebix::colourPropertyMarks(colour), marks);
 }
 
 void TestReferenceTables::failsafeColoursAreJavaScriptColours()
 {
-    for (const qint32 colour : colourTables().FailsafeColours)
-        QVERIFY2(ColourPropertyMarks(colour).endsWith(QLatin1String("FJ")), qPrintable(HtmlCode(colour)));
+    for (const qint32 colour : colourTables().failsafeColours)
+        QVERIFY2(huebix::colourPropertyMarks(colour).endsWith(QLatin1String("FJ")), qPrintable(htmlCode(colour)));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceTables)

@@ -73,10 +73,10 @@ void TestFrmAbout::showsItsTexts()
     QCOMPARE(label(box, QStringLiteral("lblSlogan"))->text(),
              QStringLiteral("The smart and easy colour manager for developers, designers, and other artistic people."));
     QCOMPARE(label(box, QStringLiteral("lblMoreInfo"))->text(), QStringLiteral("Learn more about Huebix on the web:"));
-    QCOMPARE(label(box, QStringLiteral("lblLink"))->text(), HomePageAddress());
+    QCOMPARE(label(box, QStringLiteral("lblLink"))->text(), homePageAddress());
     QCOMPARE(label(box, QStringLiteral("lblFeedbackInfo"))->text(),
              QStringLiteral("Send comments and suggestions to:"));
-    QCOMPARE(label(box, QStringLiteral("lblMailLink"))->text(), FeedbackMailAddress());
+    QCOMPARE(label(box, QStringLiteral("lblMailLink"))->text(), feedbackMailAddress());
 
     const QString rights = label(box, QStringLiteral("lblCopyright"))->text();
     QVERIFY(!rights.isEmpty());
@@ -201,8 +201,8 @@ void TestFrmAbout::linkClicksSendExactlyTheLabelText_data()
 {
     QTest::addColumn<QString>("labelName");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("home-page") << "lblLink" << HomePageAddress();
-    QTest::newRow("mail") << "lblMailLink" << QStringLiteral("mailto:") + FeedbackMailAddress();
+    QTest::newRow("home-page") << "lblLink" << homePageAddress();
+    QTest::newRow("mail") << "lblMailLink" << QStringLiteral("mailto:") + feedbackMailAddress();
 }
 
 void TestFrmAbout::linkClicksSendExactlyTheLabelText()

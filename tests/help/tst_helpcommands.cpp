@@ -40,13 +40,13 @@ void runRequest(Request request, ShellService& shell, MessageBoxService& message
 {
     switch (request) {
     case Request::HomePage:
-        OpenHomePage(shell, messages, nullptr);
+        openHomePage(shell, messages, nullptr);
         break;
     case Request::WebAddress:
-        OpenWebAddress(shell, messages, nullptr, target);
+        openWebAddress(shell, messages, nullptr, target);
         break;
     case Request::Mail:
-        StartMailTo(shell, messages, nullptr, target);
+        startMailTo(shell, messages, nullptr, target);
         break;
     }
 }
@@ -89,18 +89,18 @@ void TestHelpCommands::htmlHelpStoresItsTwoTexts()
 {
     FakeHelpViewerService viewer;
     HTMLHelp help(viewer);
-    QVERIFY(help.CHMFile().isEmpty());
-    QVERIFY(help.TopicURL().isEmpty());
+    QVERIFY(help.chmFile().isEmpty());
+    QVERIFY(help.topicUrl().isEmpty());
 
-    help.setCHMFile(QStringLiteral("/opt/huebix/huebix.chm"));
-    help.setTopicURL(QStringLiteral("huebix10.htm"));
-    QCOMPARE(help.CHMFile(), QStringLiteral("/opt/huebix/huebix.chm"));
-    QCOMPARE(help.TopicURL(), QStringLiteral("huebix10.htm"));
+    help.setChmFile(QStringLiteral("/opt/huebix/huebix.chm"));
+    help.setTopicUrl(QStringLiteral("huebix10.htm"));
+    QCOMPARE(help.chmFile(), QStringLiteral("/opt/huebix/huebix.chm"));
+    QCOMPARE(help.topicUrl(), QStringLiteral("huebix10.htm"));
 
     // Each request overwrites what the previous one set.
-    help.setTopicURL(QStringLiteral("huebix1.htm"));
-    QCOMPARE(help.TopicURL(), QStringLiteral("huebix1.htm"));
-    QCOMPARE(help.CHMFile(), QStringLiteral("/opt/huebix/huebix.chm"));
+    help.setTopicUrl(QStringLiteral("huebix1.htm"));
+    QCOMPARE(help.topicUrl(), QStringLiteral("huebix1.htm"));
+    QCOMPARE(help.chmFile(), QStringLiteral("/opt/huebix/huebix.chm"));
     QVERIFY(viewer.topics.isEmpty());
 }
 
@@ -108,11 +108,11 @@ void TestHelpCommands::displayTopicUrlAsksTheViewer()
 {
     FakeHelpViewerService viewer;
     HTMLHelp help(viewer);
-    help.setCHMFile(QStringLiteral("/a/huebix.chm"));
-    help.setTopicURL(QStringLiteral("huebix1.htm"));
-    QVERIFY(help.DisplayTopicURL());
-    help.setTopicURL(QStringLiteral("huebix10.htm"));
-    QVERIFY(help.DisplayTopicURL());
+    help.setChmFile(QStringLiteral("/a/huebix.chm"));
+    help.setTopicUrl(QStringLiteral("huebix1.htm"));
+    QVERIFY(help.displayTopicUrl());
+    help.setTopicUrl(QStringLiteral("huebix10.htm"));
+    QVERIFY(help.displayTopicUrl());
 
     const QList<QPair<QString, QString>> expected{{QStringLiteral("/a/huebix.chm"), QStringLiteral("huebix1.htm")},
                                                  {QStringLiteral("/a/huebix.chm"), QStringLiteral("huebix10.htm")}};
@@ -125,9 +125,9 @@ void TestHelpCommands::displayTopicUrlFailsWhenTheViewerCannotBeAsked()
     FakeHelpViewerService viewer;
     viewer.succeed = false;
     HTMLHelp help(viewer);
-    help.setCHMFile(QStringLiteral("/a/huebix.chm"));
-    help.setTopicURL(QStringLiteral("huebix1.htm"));
-    QVERIFY(!help.DisplayTopicURL());
+    help.setChmFile(QStringLiteral("/a/huebix.chm"));
+    help.setTopicUrl(QStringLiteral("huebix1.htm"));
+    QVERIFY(!help.displayTopicUrl());
     QCOMPARE(viewer.topics.size(), 1);
 }
 
@@ -135,7 +135,7 @@ void TestHelpCommands::helpCloseClosesEveryHelpWindow()
 {
     FakeHelpViewerService viewer;
     HTMLHelp help(viewer);
-    help.HelpClose();
+    help.closeAll();
     QCOMPARE(viewer.closes, 1);
     QVERIFY(viewer.topics.isEmpty());
 }
@@ -154,13 +154,13 @@ void TestHelpCommands::showHelpTopicShowsTheTopicOfTheHelpFile()
     FakeMessageBoxService messages;
     HTMLHelp help(viewer);
 
-    ShowHelpTopic(help, messages, nullptr, topic);
+    showHelpTopic(help, messages, nullptr, topic);
 
     QCOMPARE(viewer.topics.size(), 1);
-    QCOMPARE(viewer.topics.constFirst().first, HelpFilePath());
+    QCOMPARE(viewer.topics.constFirst().first, helpFilePath());
     QCOMPARE(viewer.topics.constFirst().second, topic);
-    QCOMPARE(help.CHMFile(), HelpFilePath());
-    QCOMPARE(help.TopicURL(), topic);
+    QCOMPARE(help.chmFile(), helpFilePath());
+    QCOMPARE(help.topicUrl(), topic);
     QVERIFY(messages.calls.isEmpty());
 }
 
@@ -171,7 +171,7 @@ void TestHelpCommands::showHelpTopicReportsAFailedRequest()
     FakeMessageBoxService messages;
     HTMLHelp help(viewer);
 
-    ShowHelpTopic(help, messages, nullptr, MainHelpTopic);
+    showHelpTopic(help, messages, nullptr, MainHelpTopic);
 
     QCOMPARE(messages.calls.size(), 1);
     const MessageCall& call = messages.calls.constFirst();
@@ -187,7 +187,7 @@ void TestHelpCommands::showHelpTopicReportsAViewerThatThrows()
     FakeMessageBoxService messages;
     HTMLHelp help(viewer);
 
-    ShowHelpTopic(help, messages, nullptr, MainHelpTopic);
+    showHelpTopic(help, messages, nullptr, MainHelpTopic);
 
     QCOMPARE(messages.calls.size(), 1);
     QCOMPARE(messages.calls.constFirst().text, QStringLiteral("Problem with HTML Help."));
@@ -198,7 +198,7 @@ void TestHelpCommands::helpFileIsFoundBesideTheProgram()
     // The build puts huebix.chm in the folder of the programs, this test included.
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("huebix.chm"));
     QVERIFY2(QFile::exists(beside), qPrintable(beside));
-    QCOMPARE(HelpFilePath(), beside);
+    QCOMPARE(helpFilePath(), beside);
 }
 
 void TestHelpCommands::findHelpFile_data()
@@ -233,34 +233,34 @@ void TestHelpCommands::findHelpFile()
     if (inSecondDataFolder)
         touch(dir.filePath(QStringLiteral("data2/huebix.chm")));
 
-    const QString found = FindHelpFile(dir.filePath(QStringLiteral("program")),
+    const QString found = huebix::findHelpFile(dir.filePath(QStringLiteral("program")),
                                        {dir.filePath(QStringLiteral("data1")), dir.filePath(QStringLiteral("data2"))});
     QCOMPARE(found, dir.filePath(expectedFolder + QStringLiteral("/huebix.chm")));
 }
 
 void TestHelpCommands::addressesAreFixedExampleAddresses()
 {
-    const QUrl home(HomePageAddress(), QUrl::StrictMode);
+    const QUrl home(homePageAddress(), QUrl::StrictMode);
     QVERIFY(home.isValid());
     QCOMPARE(home.scheme(), QStringLiteral("https"));
     QVERIFY(home.host().endsWith(QStringLiteral("example.org")));
 
-    const QUrl mail(QStringLiteral("mailto:") + FeedbackMailAddress(), QUrl::StrictMode);
+    const QUrl mail(QStringLiteral("mailto:") + feedbackMailAddress(), QUrl::StrictMode);
     QVERIFY(mail.isValid());
-    QVERIFY(FeedbackMailAddress().endsWith(QStringLiteral("example.org")));
-    QVERIFY(FeedbackMailAddress().contains(QLatin1Char('@')));
+    QVERIFY(feedbackMailAddress().endsWith(QStringLiteral("example.org")));
+    QVERIFY(feedbackMailAddress().contains(QLatin1Char('@')));
 }
 
 void TestHelpCommands::shellRequestsSendExactlyTheirTarget()
 {
     FakeShellService shell;
     FakeMessageBoxService messages;
-    QVERIFY(OpenWithShell(shell, QStringLiteral("https://huebix.example.org/colours?x=1&y=2")));
-    QVERIFY(SendMailWithShell(shell, QStringLiteral("someone@example.org")));
-    OpenHomePage(shell, messages, nullptr);
+    QVERIFY(openWithShell(shell, QStringLiteral("https://huebix.example.org/colours?x=1&y=2")));
+    QVERIFY(sendMailWithShell(shell, QStringLiteral("someone@example.org")));
+    openHomePage(shell, messages, nullptr);
 
     const QStringList expected{QStringLiteral("https://huebix.example.org/colours?x=1&y=2"),
-                               QStringLiteral("mailto:someone@example.org"), HomePageAddress()};
+                               QStringLiteral("mailto:someone@example.org"), homePageAddress()};
     QCOMPARE(shell.urls, expected);
     QVERIFY(messages.calls.isEmpty());
 }
@@ -269,8 +269,8 @@ void TestHelpCommands::openWithShellFailsWhenTheShellFails()
 {
     FakeShellService shell;
     shell.succeed = false;
-    QVERIFY(!OpenWithShell(shell, HomePageAddress()));
-    QVERIFY(!SendMailWithShell(shell, FeedbackMailAddress()));
+    QVERIFY(!openWithShell(shell, homePageAddress()));
+    QVERIFY(!sendMailWithShell(shell, feedbackMailAddress()));
     QCOMPARE(shell.urls.size(), 2);
 }
 
@@ -281,10 +281,10 @@ void TestHelpCommands::failedRequestsShowTheirMessage_data()
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("message");
 
-    const QString mailTarget = QStringLiteral("mailto:") + FeedbackMailAddress();
-    QTest::newRow("home-page-refused") << Request::HomePage << false << HomePageAddress() << "Problem with browser.";
-    QTest::newRow("home-page-throws") << Request::HomePage << true << HomePageAddress() << "Problem with browser.";
-    QTest::newRow("web-address-refused") << Request::WebAddress << false << HomePageAddress()
+    const QString mailTarget = QStringLiteral("mailto:") + feedbackMailAddress();
+    QTest::newRow("home-page-refused") << Request::HomePage << false << homePageAddress() << "Problem with browser.";
+    QTest::newRow("home-page-throws") << Request::HomePage << true << homePageAddress() << "Problem with browser.";
+    QTest::newRow("web-address-refused") << Request::WebAddress << false << homePageAddress()
                                          << "Problem with browser.";
     QTest::newRow("mail-refused") << Request::Mail << false << mailTarget << "Problem with mail client.";
     QTest::newRow("mail-throws") << Request::Mail << true << mailTarget << "Problem with mail client.";
@@ -302,7 +302,7 @@ void TestHelpCommands::failedRequestsShowTheirMessage()
     refusing.succeed = false;
     ThrowingShellService throwing;
     ShellService& shell = throws ? static_cast<ShellService&>(throwing) : refusing;
-    const QString target = request == Request::Mail ? FeedbackMailAddress() : HomePageAddress();
+    const QString target = request == Request::Mail ? feedbackMailAddress() : homePageAddress();
 
     runRequest(request, shell, messages, target);
 

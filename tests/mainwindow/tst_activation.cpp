@@ -81,7 +81,7 @@ void TestActivation::customTemplateTakesEffectOnReturn()
         &seen);
     f.action("mnuToolsCustomFormat")->trigger();
     QCOMPARE(seen, QStringList{QStringLiteral("frmCustomFormat")});
-    QCOMPARE(f.window->settings().CustomFormat, QStringLiteral("%DR%-%DG%"));
+    QCOMPARE(f.window->settings().customFormat, QStringLiteral("%DR%-%DG%"));
     QTRY_COMPARE(f.clipboardLabel(), QStringLiteral("255-0"));
     QCOMPARE(f.find<QListWidget>("lstAutocopy")->currentRow(), 11);
     f.window->close();

@@ -204,14 +204,14 @@ void TestClipboard::copyAndPasteColour()
     QVERIFY(f.platform.clipboard.writes.isEmpty()); // Copy Colour does not touch the clipboard
     f.selectMark(4);
     f.action("mnuEditPasteColor")->trigger();
-    QCOMPARE(f.window->paletteState().MarkColours[4], (Rgb{0, 255, 0}));
+    QCOMPARE(f.window->paletteState().markColours[4], (Rgb{0, 255, 0}));
     QCOMPARE(f.nameBox(4)->text(), QStringLiteral("Deep"));
     // New keeps the held colour and Paste stays enabled.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.action("mnuFileNew")->trigger();
     QVERIFY(f.action("mnuEditPasteColor")->isEnabled());
     f.action("mnuEditPasteColor")->trigger();
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 255, 0}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{0, 255, 0}));
     // Pasting the colour a mark already has leaves the palette unchanged.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.action("mnuFileNew")->trigger();

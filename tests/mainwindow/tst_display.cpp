@@ -100,7 +100,7 @@ void TestDisplay::colourBarClick()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toInt(), position);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{er, eg, eb}));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{er, eg, eb}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{er, eg, eb}));
     QCOMPARE(f.window->testSeam().colourBar()[0].green, firstCellGreen);
     // A right click changes nothing.
     QTest::mouseClick(bar, Qt::RightButton, {}, bar->cellRect(255).center());
@@ -117,7 +117,7 @@ void TestDisplay::selectingAMarkShowsItsColourAndChangesNothing()
     MainWindowFixture f;
     f.nameBox(3)->setText(QStringLiteral("Sky"));
     f.selectMark(3);
-    QCOMPARE(f.window->paletteState().SelectedMark, qint16(3));
+    QCOMPARE(f.window->paletteState().selectedMark, qint16(3));
     QCOMPARE(f.window->scrollBarColour(), (Rgb{0, 255, 255}));
     QCOMPARE(f.boxesAsDecimal(), (Rgb{0, 255, 255}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#00FFFF"));
@@ -126,8 +126,8 @@ void TestDisplay::selectingAMarkShowsItsColourAndChangesNothing()
     QCOMPARE(nameColour(f.nameBox(3)), QColor(Qt::white));
     // Editing mark 3 leaves mark 0 as it was.
     f.setColour(1, 2, 3);
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{255, 0, 0}));
-    QCOMPARE(f.window->paletteState().MarkColours[3], (Rgb{1, 2, 3}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{255, 0, 0}));
+    QCOMPARE(f.window->paletteState().markColours[3], (Rgb{1, 2, 3}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

@@ -87,7 +87,7 @@ void TestEditing::setAppliesValidValues()
     QVERIFY(f.find<QPushButton>("cmdSetColor")->isEnabled());
     f.find<QPushButton>("cmdSetColor")->click();
     QCOMPARE(f.window->scrollBarColour(), (Rgb{r, g, b}));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{r, g, b}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{r, g, b}));
     QVERIFY(f.platform.messages.calls.isEmpty());
     QVERIFY(!f.find<QPushButton>("cmdSetColor")->isEnabled());
     QVERIFY(f.find<QRadioButton>("optSetDec")->isEnabled());
@@ -334,7 +334,7 @@ void TestEditing::userStepChangesItsBarOnce()
             QCOMPARE(spies[i]->count(), 0);
         }
     }
-    QCOMPARE(f.window->paletteState().MarkColours[0], expected);
+    QCOMPARE(f.window->paletteState().markColours[0], expected);
     QCOMPARE(f.boxesAsDecimal(), expected);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

@@ -62,7 +62,7 @@ void enterGoldenPalette(MainWindowFixture& f)
 
 MarkColourTable markColours(const MainWindowFixture& f)
 {
-    return f.window->paletteState().MarkColours;
+    return f.window->paletteState().markColours;
 }
 
 // Sends a drag entering the sample and, when it is accepted, the drop, as a drag from
@@ -162,14 +162,14 @@ void TestExchange::exportWritesTheChosenFormat()
     const auto call = f.platform.files.calls.first();
     QCOMPARE(call.kind, QStringLiteral("save"));
     QCOMPARE(call.title, QStringLiteral("Export Palette"));
-    QCOMPARE(call.initialFolder, f.window->settings().StandardFolder);
+    QCOMPARE(call.initialFolder, f.window->settings().standardFolder);
     QCOMPARE(call.filters, (QStringList{"GIMP palette (*.gpl)", "Adobe Swatch Exchange (*.ase)",
                                         "CSS custom properties (*.css)"}));
     QVERIFY(f.platform.messages.calls.isEmpty());
     QCOMPARE(readAll(path(written)), dataFile(qPrintable(golden)));
     // An export is a copy: the palette keeps its caption, file and changed state.
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
-    QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
+    QVERIFY(f.window->paletteState().paletteFilePath.isEmpty());
     QCOMPARE(f.window->isPaletteChanged(), changedBefore);
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
@@ -241,7 +241,7 @@ void TestExchange::importAsksTheClosingQuestion()
     f.action("mnuFileImport")->trigger();
     QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
     QCOMPARE(f.platform.files.calls.size(), dialogs);
-    QCOMPARE(f.window->paletteState().MarkColours[0], (imported ? Rgb{1, 2, 3} : Rgb{8, 8, 8}));
+    QCOMPARE(f.window->paletteState().markColours[0], (imported ? Rgb{1, 2, 3} : Rgb{8, 8, 8}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -261,13 +261,13 @@ void TestExchange::importGivesANewUnsavedPalette()
     const auto& call = f.platform.files.calls.last();
     QCOMPARE(call.kind, QStringLiteral("open"));
     QCOMPARE(call.title, QStringLiteral("Import Palette"));
-    QCOMPARE(call.initialFolder, f.window->settings().StandardFolder);
+    QCOMPARE(call.initialFolder, f.window->settings().standardFolder);
     QCOMPARE(call.filters, (QStringList{"Palettes (*.gpl *.ase)", "GIMP palette (*.gpl)",
                                         "Adobe Swatch Exchange (*.ase)"}));
 
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
-    QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
-    QCOMPARE(f.window->paletteState().SelectedMark, 0);
+    QVERIFY(f.window->paletteState().paletteFilePath.isEmpty());
+    QCOMPARE(f.window->paletteState().selectedMark, 0);
     QVERIFY(f.element<QAbstractButton>("optColor", 0)->isChecked());
     QCOMPARE(f.bar("hsbRed")->value(), 51);
     QCOMPARE(f.bar("hsbGreen")->value(), 153);
@@ -410,7 +410,7 @@ void TestExchange::dropOnASample()
     QVERIFY(dropOn(sample, data));
 
     const Rgb want{expected.red(), expected.green(), expected.blue()};
-    QCOMPARE(f.window->paletteState().SelectedMark, mark);
+    QCOMPARE(f.window->paletteState().selectedMark, mark);
     QVERIFY(f.element<QAbstractButton>("optColor", mark)->isChecked());
     QCOMPARE(f.window->scrollBarColour(), want);
     QCOMPARE(markColours(f)[mark], want);
@@ -434,7 +434,7 @@ void TestExchange::dropOfSomethingElseIsTurnedAway()
     QMimeData urls;
     urls.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.gpl"))});
     QVERIFY(!dropOn(f.element<ColourSample>("picSample", 2), urls));
-    QCOMPARE(f.window->paletteState().SelectedMark, 0);
+    QCOMPARE(f.window->paletteState().selectedMark, 0);
     QCOMPARE(markColours(f), before);
     f.window->close();
 }
@@ -481,7 +481,7 @@ void TestExchange::colourPickModeLocksImportButNotDrops()
     QVERIFY(dropOn(f.element<ColourSample>("picSample", 0), data));
     QCOMPARE(markColours(f)[0], (Rgb{16, 32, 48}));
     QVERIFY(dropOn(f.element<ColourSample>("picSample", 4), data));
-    QCOMPARE(f.window->paletteState().SelectedMark, 4);
+    QCOMPARE(f.window->paletteState().selectedMark, 4);
     mode->click();
     QVERIFY(f.action("mnuFileImport")->isEnabled());
     f.platform.messages.answers.enqueue(MessageAnswer::No);

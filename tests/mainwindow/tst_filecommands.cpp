@@ -77,7 +77,7 @@ void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
     QCOMPARE(f.platform.files.calls.first().title, QStringLiteral("Save Palette As"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - site colours.txt"));
-    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().paletteFilePath, file);
     QVERIFY(!f.window->isPaletteChanged());
     const QList<QByteArray> lines = readAll(file).split('\n');
     QCOMPARE(lines.size(), 101); // 100 lines, each ended by CR LF
@@ -129,10 +129,10 @@ void TestFileCommands::openFillsTheMarksFromAFile()
     QVERIFY2(f.platform.messages.calls.isEmpty(),
              qPrintable(f.platform.messages.calls.value(0).text));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - old.txt"));
-    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().paletteFilePath, file);
     QCOMPARE(f.nameBox(2)->text(), QStringLiteral("Mark 2"));
-    QCOMPARE(f.window->paletteState().MarkColours[2], (Rgb{10, 22, 30}));
-    QCOMPARE(f.window->paletteState().SelectedMark, qint16(0));
+    QCOMPARE(f.window->paletteState().markColours[2], (Rgb{10, 22, 30}));
+    QCOMPARE(f.window->paletteState().selectedMark, qint16(0));
     QVERIFY(f.find<QAbstractButton>("optSetDec")->isChecked());
     QCOMPARE(f.boxesAsDecimal(), (Rgb{10, 20, 30}));
     QVERIFY(!f.window->isPaletteChanged());
@@ -189,7 +189,7 @@ void TestFileCommands::openRejectsForeignFiles()
                  + QStringLiteral("\r\n\r\nThis file has not been made in Huebix and cannot be opened in Huebix"));
     QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{9, 9, 9}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{9, 9, 9}));
     QVERIFY(f.window->isPaletteChanged());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
@@ -220,7 +220,7 @@ void TestFileCommands::openOfAnUnreadableFileKeepsThePalette()
     QCOMPARE(f.platform.messages.calls.at(1).title, QStringLiteral("Huebix"));
     QCOMPARE(f.platform.messages.calls.at(1).icon, MessageIcon::Exclamation);
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{9, 9, 9}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{9, 9, 9}));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
@@ -261,7 +261,7 @@ void TestFileCommands::newAndOpenAskOnlyWhenChanged()
     if (answer >= 0)
         QCOMPARE(f.platform.messages.calls.first().text, SaveQuestion);
     const Rgb expected = !replaced ? Rgb{8, 8, 8} : open ? Rgb{7, 7, 7} : Rgb{255, 0, 0};
-    QCOMPARE(f.window->paletteState().MarkColours[0], expected);
+    QCOMPARE(f.window->paletteState().markColours[0], expected);
     if (replaced)
         QVERIFY(!f.window->isPaletteChanged());
     if (replaced && !open)
@@ -278,7 +278,7 @@ void TestFileCommands::yesWithCancelledSaveAsStopsOpen()
     f.action("mnuFileOpen")->trigger();
     QCOMPARE(f.platform.files.calls.size(), 1);
     QCOMPARE(f.platform.files.calls.first().kind, QStringLiteral("save"));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{8, 8, 8}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{8, 8, 8}));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     // No, then a cancelled Open dialog: still changed.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -304,7 +304,7 @@ void TestFileCommands::failedSaveKeepsThePaletteChanged()
              QStringLiteral("Could not save. Check if file or folder is read-only."));
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - keep.txt"));
-    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().paletteFilePath, file);
     QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.txt")});
@@ -385,7 +385,7 @@ void TestFileCommands::typedNameWithoutExtensionGetsTxt()
     } else if (QFileInfo::exists(path(opened))) {
         f.action("mnuFileOpen")->trigger();
         QVERIFY(f.platform.messages.calls.isEmpty());
-        QCOMPARE(f.window->paletteState().PaletteFilePath, path(opened));
+        QCOMPARE(f.window->paletteState().paletteFilePath, path(opened));
     } else {
         f.action("mnuFileOpen")->trigger();
         QCOMPARE(f.platform.messages.calls.size(), 1);
@@ -401,7 +401,7 @@ void TestFileCommands::dialogsStartInTheStandardFolder()
     const QString folder = f.platform.files.calls.first().initialFolder;
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(folder, f.window->settings().StandardFolder);
+    QCOMPARE(folder, f.window->settings().standardFolder);
     f.window->close();
 }
 

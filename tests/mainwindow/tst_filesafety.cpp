@@ -22,19 +22,19 @@ using namespace huebix::testing;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
+bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-bool SetAge(const QString& path, int seconds)
+bool setAge(const QString& path, int seconds)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite)
@@ -43,23 +43,23 @@ bool SetAge(const QString& path, int seconds)
 
 // A palette file in the current layout with these names in its data lines; its blocks carry
 // short names, as only the data lines are read.
-QByteArray PaletteWithNames(const MarkNameTable& names)
+QByteArray paletteWithNames(const MarkNameTable& names)
 {
     PaletteState state;
-    ResetColourMarks(state);
-    QStringList lines = PaletteFileLines(state.LoadedNames, state.LoadedColours, QString());
+    resetColourMarks(state);
+    QStringList lines = paletteFileLines(state.loadedNames, state.loadedColours, QString());
     for (int m = 0; m < MarkCount; ++m)
         lines[4 + 2 * m] = names[m];
-    return EncodePaletteFile(lines);
+    return encodePaletteFile(lines);
 }
 
-QString ShortenedMessage(const QString& path)
+QString shortenedMessage(const QString& path)
 {
     return QStringLiteral("The file\r\n\r\n") + path
          + QStringLiteral("\r\n\r\nhas colour names longer than Huebix can save. They have been shortened to 25000 characters.");
 }
 
-QString OverwriteQuestion(const QString& path)
+QString overwriteQuestion(const QString& path)
 {
     return QStringLiteral("The file\r\n") + path
          + QStringLiteral("\r\nhas been changed by another program since it was opened in Huebix. Do you want to overwrite it?");
@@ -111,32 +111,32 @@ void TestFileSafety::largestPaletteSavesAndOpensAgain()
     // The custom template that makes the longest code lines, so nothing else leaves room.
     const QString longestTemplate = QStringLiteral("%LD%").repeated(CustomFormatMaxLength / 4);
     RegistryStringHandler store;
-    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, longestTemplate));
+    QVERIFY(store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, longestTemplate));
     const auto restoreTemplate = qScopeGuard([&store] {
-        store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, QString());
+        store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, CustomFormatValueName, QString());
     });
 
     MarkNameTable names;
     names.fill(QStringLiteral("a"));
-    const qint64 base = PaletteWithNames(names).size();
+    const qint64 base = paletteWithNames(names).size();
     const qint64 room = (MaxPaletteFileBytes - base) / longNames;
     const qint64 unitBytes = unit.toUtf8().size();
     for (int m = 0; m < longNames; ++m)
         names[m] = prefix + unit.repeated((room - prefix.toUtf8().size()) / unitBytes);
-    const QByteArray bytes = PaletteWithNames(names);
+    const QByteArray bytes = paletteWithNames(names);
     QVERIFY(bytes.size() <= MaxPaletteFileBytes);
     QVERIFY(bytes.size() > MaxPaletteFileBytes - 32);
     const QString file = path(QStringLiteral("large.txt"));
-    QVERIFY(WriteAll(file, bytes));
+    QVERIFY(writeAll(file, bytes));
 
     MainWindowFixture f(false);
-    QCOMPARE(f.window->settings().CustomFormat, longestTemplate);
+    QCOMPARE(f.window->settings().customFormat, longestTemplate);
     f.platform.files.answers.enqueue(file);
     f.action("mnuFileOpen")->trigger();
     // Opened, with one note about the cut.
-    QCOMPARE(f.window->paletteState().PaletteFilePath, file);
+    QCOMPARE(f.window->paletteState().paletteFilePath, file);
     QCOMPARE(f.platform.messages.calls.size(), 1);
-    QCOMPARE(f.platform.messages.calls.first().text, ShortenedMessage(file));
+    QCOMPARE(f.platform.messages.calls.first().text, shortenedMessage(file));
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Information);
     QCOMPARE(f.platform.messages.calls.first().buttons, MessageButtons::Ok);
     const MarkNameTable shown = f.window->shownNames();
@@ -188,15 +188,15 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
     f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 0);
 
-    QByteArray theirs = ReadAll(file);
+    QByteArray theirs = readAll(file);
     if (otherProgram == QLatin1String("rewrite")) {
         theirs.replace("1,1,1\r\n", "7,7,7\r\nand more\r\n");
-        QVERIFY(WriteAll(file, theirs));
+        QVERIFY(writeAll(file, theirs));
     } else if (otherProgram == QLatin1String("same-size")) {
         theirs.replace("1,1,1\r\n", "7,7,7\r\n");
-        QVERIFY(WriteAll(file, theirs));
+        QVERIFY(writeAll(file, theirs));
     } else if (otherProgram == QLatin1String("touch")) {
-        QVERIFY(SetAge(file, 3600));
+        QVERIFY(setAge(file, 3600));
     } else if (otherProgram == QLatin1String("delete")) {
         QVERIFY(QFile::remove(file));
     }
@@ -207,24 +207,24 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
     QCOMPARE(f.platform.messages.calls.size(), asked ? 1 : 0);
     if (asked) {
         const MessageCall& question = f.platform.messages.calls.first();
-        QCOMPARE(question.text, OverwriteQuestion(file));
+        QCOMPARE(question.text, overwriteQuestion(file));
         QCOMPARE(question.title, QStringLiteral("Huebix"));
         QCOMPARE(question.icon, MessageIcon::Exclamation);
         QCOMPARE(question.buttons, MessageButtons::YesNo);
     }
     if (answer == MessageAnswer::No) {
-        QCOMPARE(ReadAll(file), theirs);
+        QCOMPARE(readAll(file), theirs);
         QVERIFY(f.window->isPaletteChanged());
         // The save was cancelled, so a New that asked for it stops too.
         f.platform.messages.answers.enqueue(MessageAnswer::Yes);
         f.platform.messages.answers.enqueue(MessageAnswer::No);
         f.action("mnuFileNew")->trigger();
         QCOMPARE(f.platform.messages.calls.size(), 3);
-        QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{2, 2, 2}));
+        QCOMPARE(f.window->paletteState().markColours[0], (Rgb{2, 2, 2}));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - shared.txt"));
         f.platform.messages.answers.enqueue(MessageAnswer::No);
     } else {
-        QVERIFY(ReadAll(file).contains("\r\n2,2,2\r\n"));
+        QVERIFY(readAll(file).contains("\r\n2,2,2\r\n"));
         QVERIFY(!f.window->isPaletteChanged());
         // What was just saved is no other program's change.
         f.setColour(3, 3, 3);
@@ -267,13 +267,13 @@ void TestFileSafety::saveRemovesLeftoversOfAKilledSave()
     f.platform.files.answers.enqueue(file);
     f.action("mnuFileSaveAs")->trigger();
     const QString beside = path(name);
-    QVERIFY(WriteAll(beside, palette ? ReadAll(file) : QByteArray("notes\r\n")));
-    QVERIFY(SetAge(beside, age));
+    QVERIFY(writeAll(beside, palette ? readAll(file) : QByteArray("notes\r\n")));
+    QVERIFY(setAge(beside, age));
 
     f.setColour(5, 5, 5);
     f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 0);
-    QVERIFY(ReadAll(file).contains("\r\n5,5,5\r\n"));
+    QVERIFY(readAll(file).contains("\r\n5,5,5\r\n"));
     QCOMPARE(QFileInfo::exists(beside), !removed);
     f.window->close();
 }

@@ -114,7 +114,7 @@ void TestFramePacer::dragShowsEveryValueAtOnceAndPaintsTheLast()
         // The texts are right at once: the clipboard reads them, not the screen.
         QCOMPARE(f.box("txtSetRed")->text(), QString::number(v));
         QCOMPARE(f.box("txtSetGreen")->text(), QStringLiteral("40"));
-        QCOMPARE(f.clipboardLabel(), FormatCodeText(list->currentRow(), v, 40, 200, f.window->settings().CustomFormat));
+        QCOMPARE(f.clipboardLabel(), formatCodeText(list->currentRow(), v, 40, 200, f.window->settings().customFormat));
         QCOMPARE(f.window->testSeam().colourBar()[0], (Rgb{0, 40 - v, 200 - v}));
     }
     red->setSliderDown(false);

@@ -84,7 +84,7 @@ void TestFrmMain::startupState()
     QCOMPARE(f.action("btnPasteColor")->toolTip(), QStringLiteral("Use the Copy button to enable"));
     QVERIFY(!f.find<QAbstractButton>("cmdSetColor")->isEnabled());
     QVERIFY(!f.window->isPaletteChanged());
-    QVERIFY(f.window->paletteState().PaletteFilePath.isEmpty());
+    QVERIFY(f.window->paletteState().paletteFilePath.isEmpty());
     QVERIFY(f.platform.messages.calls.isEmpty());
 }
 
@@ -230,8 +230,8 @@ void TestFrmMain::colourDepthMessage()
 void TestFrmMain::storedSettingsChooseFormatAndClosingQuestion()
 {
     RegistryStringHandler store;
-    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("6")));
-    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave"), QStringLiteral("0")));
+    QVERIFY(store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("6")));
+    QVERIFY(store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave"), QStringLiteral("0")));
     {
         MainWindowFixture f;
         QCOMPARE(f.find<QListWidget>("lstAutocopy")->currentRow(), 6);
@@ -242,13 +242,13 @@ void TestFrmMain::storedSettingsChooseFormatAndClosingQuestion()
         QVERIFY(!f.window->isVisible());
     }
     // A bad stored value restores the defaults with one message, before the window shows.
-    QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("12")));
+    QVERIFY(store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex"), QStringLiteral("12")));
     MainWindowFixture f(false);
     QCOMPARE(f.platform.messages.calls.size(), 1);
     QCOMPARE(f.platform.messages.calls.first().text, UnusableSettingsMessage);
     QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Information);
-    QCOMPARE(store.ReadString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex")), QStringLiteral("0"));
-    QCOMPARE(store.ReadString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave")), QStringLiteral("1"));
+    QCOMPARE(store.readString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("FormatIndex")), QStringLiteral("0"));
+    QCOMPARE(store.readString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("PromptToSave")), QStringLiteral("1"));
 }
 
 void TestFrmMain::closingAsksOnlyWhenChanged_data()

@@ -178,7 +178,7 @@ void TestReports::paletteSquareAppliesThroughTheScrollBars()
     QCOMPARE(green.count(), 0);
     QCOMPARE(blue.count(), 1);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{0, 0, 255}));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0, 0, 255}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{0, 0, 255}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#0000FF"));
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

@@ -263,7 +263,7 @@ void TestScreenPick::dragPreviewsAndReleaseAppliesInOrder()
     f.release();
     QVERIFY(f.looksIdle());
     QCOMPARE(f.colour(), (Rgb{0xFE, 0xDC, 0xBA}));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{0xFE, 0xDC, 0xBA}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{0xFE, 0xDC, 0xBA}));
     QCOMPARE(changes, (QStringList{"hsbRed", "hsbGreen", "hsbBlue"}));
     QCOMPARE(f.clipboardLabel(), QStringLiteral("#FEDCBA"));
 
@@ -488,8 +488,8 @@ void TestScreenPick::anotherSelectedMarkPicks()
     f.move(a, Qt::LeftButton, 2);
     f.release(Qt::LeftButton, 2);
     QVERIFY(f.looksIdle());
-    QCOMPARE(f.window->paletteState().MarkColours[2], (Rgb{33, 44, 55}));
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{255, 0, 0}));
+    QCOMPARE(f.window->paletteState().markColours[2], (Rgb{33, 44, 55}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{255, 0, 0}));
 }
 
 void TestScreenPick::windowHiddenOrGoneDuringAPick()

@@ -49,7 +49,7 @@ const QString DecimalRejected = QStringLiteral("The value is not allowed. Only v
 const QString HexRejected = QStringLiteral("The value is not allowed. Only values from 00 to FF are allowed.");
 const char* const PaletteForms[] = {"frmWebsafe", "frmFailsafe", "frmJavaScript"};
 
-std::array<Rgb, 256> Ramp(const Rgb& c)
+std::array<Rgb, 256> barRamp(const Rgb& c)
 {
     std::array<Rgb, 256> ramp{};
     const int m = std::min({c.red, c.green, c.blue});
@@ -60,12 +60,12 @@ std::array<Rgb, 256> Ramp(const Rgb& c)
     return ramp;
 }
 
-QString Describe(const Rgb& c)
+QString describe(const Rgb& c)
 {
     return QStringLiteral("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
 }
 
-QWidget* OpenPaletteForm(const char* name)
+QWidget* openPaletteForm(const char* name)
 {
     const auto tops = QApplication::topLevelWidgets();
     for (QWidget* w : tops) {
@@ -101,7 +101,7 @@ struct Model {
     {
         for (int m = 0; m < MarkCount; ++m) {
             const auto i = static_cast<size_t>(m);
-            if (colours[i] != savedColours[i] || !IsNameUnchanged(shown[i], savedNames[i]))
+            if (colours[i] != savedColours[i] || !isNameUnchanged(shown[i], savedNames[i]))
                 return true;
         }
         return false;
@@ -110,15 +110,15 @@ struct Model {
 
 class Walk {
 public:
-    Walk(MainWindowFixture& f, const QString& folder, unsigned seed)
-        : f(f), m_folder(folder), m_random(seed)
+    Walk(MainWindowFixture& fixture, const QString& folder, unsigned seed)
+        : m_fixture(fixture), m_folder(folder), m_random(seed)
     {
         PaletteState defaults;
-        ResetColourMarks(defaults);
-        m_defaultColours = defaults.LoadedColours;
-        m_defaultNames = defaults.LoadedNames;
+        resetColourMarks(defaults);
+        m_defaultColours = defaults.loadedColours;
+        m_defaultNames = defaults.loadedNames;
         model.fill(m_defaultColours, m_defaultNames);
-        model.format = f.find<QListWidget>("lstAutocopy")->currentRow();
+        model.format = m_fixture.find<QListWidget>("lstAutocopy")->currentRow();
         // Files to open: each older layout, a file of another program, and what the walk saves.
         for (const char* name : {"palette-default.txt", "palette-layout-stride5.txt", "palette-layout-stride7.txt",
                                  "palette-layout-stride8.txt"})
@@ -141,7 +141,7 @@ public:
         const int roll = pick(100);
         // A user's click in a window makes it the active one first.
         if (roll < 70 || roll >= 79)
-            activate(f.window.get());
+            activate(m_fixture.window.get());
         if (roll < 16) scrollBar();
         else if (roll < 26) typeValue();
         else if (roll < 32) setOrEnter();
@@ -162,70 +162,70 @@ public:
     // The first thing that is not as it should be, or an empty text.
     QString check() const
     {
-        FrmMain& w = *f.window;
+        FrmMain& w = *m_fixture.window;
         const PaletteState& p = w.paletteState();
         int checked = 0;
         for (int m = 0; m < MarkCount; ++m) {
-            const bool on = f.element<QRadioButton>("optColor", m)->isChecked();
+            const bool on = m_fixture.element<QRadioButton>("optColor", m)->isChecked();
             checked += on ? 1 : 0;
             if (on != (m == model.selected))
                 return QStringLiteral("mark %1 is %2selected").arg(m).arg(on ? "" : "not ");
             // Its own state: the samples' frame is enabled only in Colour Pick Mode.
-            const ColourSample* sample = f.element<ColourSample>("picSample", m);
+            const ColourSample* sample = m_fixture.element<ColourSample>("picSample", m);
             if (sample->isEnabledTo(sample->parentWidget()) != (m == model.selected))
                 return QStringLiteral("the enabled state of sample %1 is wrong").arg(m);
             const auto i = static_cast<size_t>(m);
-            if (p.MarkColours[i] != model.colours[i])
-                return QStringLiteral("mark %1 is %2, expected %3").arg(m).arg(Describe(p.MarkColours[i]), Describe(model.colours[i]));
-            if (f.element<ColourSample>("picSample", m)->backColor() != ColourLong(p.MarkColours[i]))
+            if (p.markColours[i] != model.colours[i])
+                return QStringLiteral("mark %1 is %2, expected %3").arg(m).arg(describe(p.markColours[i]), describe(model.colours[i]));
+            if (m_fixture.element<ColourSample>("picSample", m)->backColor() != colourLong(p.markColours[i]))
                 return QStringLiteral("sample %1 does not show its mark's colour").arg(m);
-            if (f.nameBox(m)->text() == NotJavaScriptColour)
+            if (m_fixture.nameBox(m)->text() == NotJavaScriptColour)
                 return QStringLiteral("name box %1 still says Not JavaScript colour").arg(m);
         }
-        if (checked != 1 || p.SelectedMark != model.selected)
-            return QStringLiteral("%1 marks selected, SelectedMark %2").arg(checked).arg(p.SelectedMark);
+        if (checked != 1 || p.selectedMark != model.selected)
+            return QStringLiteral("%1 marks selected, SelectedMark %2").arg(checked).arg(p.selectedMark);
 
         const Rgb selected = model.colours[static_cast<size_t>(model.selected)];
         if (w.scrollBarColour() != selected)
-            return QStringLiteral("the scroll bars show %1").arg(Describe(w.scrollBarColour()));
-        const auto ramp = Ramp(selected);
-        const ColourBar* bar = f.find<ColourBar>("lblColorBar");
+            return QStringLiteral("the scroll bars show %1").arg(describe(w.scrollBarColour()));
+        const auto ramp = barRamp(selected);
+        const ColourBar* bar = m_fixture.find<ColourBar>("lblColorBar");
         for (int i = 0; i < 256; ++i) {
             if (bar->cell(i) != ramp[static_cast<size_t>(i)] || w.testSeam().colourBar()[static_cast<size_t>(i)] != ramp[static_cast<size_t>(i)])
-                return QStringLiteral("colour bar cell %1 is %2, expected %3").arg(i).arg(Describe(bar->cell(i)), Describe(ramp[static_cast<size_t>(i)]));
+                return QStringLiteral("colour bar cell %1 is %2, expected %3").arg(i).arg(describe(bar->cell(i)), describe(ramp[static_cast<size_t>(i)]));
         }
 
-        const QListWidget* list = f.find<QListWidget>("lstAutocopy");
-        if (f.find<QCheckBox>("chkJSNamesOnly")->isChecked() != model.javaScriptNames || w.testSeam().copiesJavaScriptNames() != model.javaScriptNames)
+        const QListWidget* list = m_fixture.find<QListWidget>("lstAutocopy");
+        if (m_fixture.find<QCheckBox>("chkJSNamesOnly")->isChecked() != model.javaScriptNames || w.testSeam().copiesJavaScriptNames() != model.javaScriptNames)
             return QStringLiteral("the JavaScript-names switch is wrong");
         if (list->isEnabled() == model.javaScriptNames || list->currentRow() != (model.javaScriptNames ? -1 : model.format))
             return QStringLiteral("the format list shows row %1, enabled %2").arg(list->currentRow()).arg(list->isEnabled());
         QString code;
         if (model.javaScriptNames) {
-            const int k = FindJavaScriptColour(ColourLong(selected));
-            code = k == -1 ? QString() : PreferredJavaScriptName(k);
+            const int k = findJavaScriptColour(colourLong(selected));
+            code = k == -1 ? QString() : preferredJavaScriptName(k);
         } else {
-            code = FormatCodeText(model.format, selected, w.settings().CustomFormat);
+            code = formatCodeText(model.format, selected, w.settings().customFormat);
         }
-        if (f.clipboardLabel() != code)
-            return QStringLiteral("lblClipboard shows \"%1\", expected \"%2\"").arg(f.clipboardLabel(), code);
+        if (m_fixture.clipboardLabel() != code)
+            return QStringLiteral("lblClipboard shows \"%1\", expected \"%2\"").arg(m_fixture.clipboardLabel(), code);
 
         const MarkNameTable shown = w.shownNames();
         if (w.isPaletteChanged() != model.changed(shown))
             return QStringLiteral("IsPaletteChanged is %1 against the last fill or save").arg(w.isPaletteChanged());
-        if (w.windowTitle() != model.caption || p.PaletteFilePath != model.filePath)
+        if (w.windowTitle() != model.caption || p.paletteFilePath != model.filePath)
             return QStringLiteral("caption \"%1\" and file \"%2\", expected \"%3\" and \"%4\"")
-                .arg(w.windowTitle(), p.PaletteFilePath, model.caption, model.filePath);
+                .arg(w.windowTitle(), p.paletteFilePath, model.caption, model.filePath);
 
         QStringList shownMessages;
-        for (const MessageCall& call : f.platform.messages.calls)
+        for (const MessageCall& call : m_fixture.platform.messages.calls)
             shownMessages.append(call.text);
         if (shownMessages != model.messages)
             return QStringLiteral("messages shown: %1; expected: %2").arg(shownMessages.mid(std::max<qsizetype>(0, shownMessages.size() - 3)).join(" | "),
                                                                            model.messages.mid(std::max<qsizetype>(0, model.messages.size() - 3)).join(" | "));
-        if (f.platform.files.calls.size() != model.dialogs || !f.platform.files.answers.isEmpty()
-            || !f.platform.messages.answers.isEmpty())
-            return QStringLiteral("%1 file dialogs opened, expected %2").arg(f.platform.files.calls.size()).arg(model.dialogs);
+        if (m_fixture.platform.files.calls.size() != model.dialogs || !m_fixture.platform.files.answers.isEmpty()
+            || !m_fixture.platform.messages.answers.isEmpty())
+            return QStringLiteral("%1 file dialogs opened, expected %2").arg(m_fixture.platform.files.calls.size()).arg(model.dialogs);
         return QString();
     }
 
@@ -236,7 +236,7 @@ private:
     {
         static const char* const names[] = {"hsbRed", "hsbGreen", "hsbBlue"};
         const int channel = pick(3);
-        QScrollBar* bar = f.bar(names[channel]);
+        QScrollBar* bar = m_fixture.bar(names[channel]);
         int value = bar->value();
         switch (pick(4)) {
         case 0: value = pick(256); bar->setValue(value); lastAction = QStringLiteral("%1 set to %2").arg(names[channel]).arg(value); break;
@@ -252,7 +252,7 @@ private:
     QLineEdit* valueBox(int i) const
     {
         static const char* const names[] = {"txtSetRed", "txtSetGreen", "txtSetBlue"};
-        return f.box(names[i]);
+        return m_fixture.box(names[i]);
     }
 
     void typeValue()
@@ -274,19 +274,19 @@ private:
     void setOrEnter()
     {
         const bool enter = chance(50);
-        if (!enter && !f.find<QPushButton>("cmdSetColor")->isEnabled()) {
-            f.find<QPushButton>("cmdSetColor")->click(); // a disabled button does nothing
+        if (!enter && !m_fixture.find<QPushButton>("cmdSetColor")->isEnabled()) {
+            m_fixture.find<QPushButton>("cmdSetColor")->click(); // a disabled button does nothing
             lastAction = QStringLiteral("clicked the disabled Set");
             return;
         }
-        const bool dec = f.find<QRadioButton>("optSetDec")->isChecked();
+        const bool dec = m_fixture.find<QRadioButton>("optSetDec")->isChecked();
         std::array<int, 3> values{};
         for (int i = 0; i < 3; ++i) {
             const QString text = valueBox(i)->text();
             if (dec) {
-                values[static_cast<size_t>(i)] = ParseDecimalChannel(text);
+                values[static_cast<size_t>(i)] = parseDecimalChannel(text);
             } else {
-                const QString pair = ParseHexChannel(text);
+                const QString pair = parseHexChannel(text);
                 values[static_cast<size_t>(i)] = pair == QLatin1String("-1") ? -1 : pair.toInt(nullptr, 16);
             }
         }
@@ -295,7 +295,7 @@ private:
             QTest::keyClick(valueBox(i), chance(50) ? Qt::Key_Return : Qt::Key_Enter);
             lastAction = QStringLiteral("Enter in value box %1").arg(i);
         } else {
-            f.find<QPushButton>("cmdSetColor")->click();
+            m_fixture.find<QPushButton>("cmdSetColor")->click();
             lastAction = QStringLiteral("clicked Set");
         }
         if (std::find(values.begin(), values.end(), -1) != values.end())
@@ -306,7 +306,7 @@ private:
 
     void decOrHex()
     {
-        QRadioButton* button = f.find<QRadioButton>(chance(50) ? "optSetDec" : "optSetHex");
+        QRadioButton* button = m_fixture.find<QRadioButton>(chance(50) ? "optSetDec" : "optSetHex");
         button->click();
         lastAction = QStringLiteral("clicked %1%2").arg(button->objectName(), button->isEnabled() ? "" : " (disabled)");
     }
@@ -314,7 +314,7 @@ private:
     void selectMark()
     {
         const int m = pick(MarkCount);
-        f.selectMark(m);
+        m_fixture.selectMark(m);
         model.selected = m;
         lastAction = QStringLiteral("selected mark %1").arg(m);
     }
@@ -324,7 +324,7 @@ private:
         static const QStringList texts = {"Sky", "Brick red", "Type a colour name", "Not JavaScript colour",
                                           "a very long name that does not fit", "", "x"};
         const int m = pick(MarkCount);
-        QLineEdit* box = f.nameBox(m);
+        QLineEdit* box = m_fixture.nameBox(m);
         box->setFocus();
         const int how = pick(4);
         if (how == 0) {
@@ -346,15 +346,15 @@ private:
     void colourBar()
     {
         const int i = pick(256);
-        auto* bar = f.find<ColourBar>("lblColorBar");
+        auto* bar = m_fixture.find<ColourBar>("lblColorBar");
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->cellRect(i).center());
-        selectedColour() = Ramp(selectedColour())[static_cast<size_t>(i)];
+        selectedColour() = barRamp(selectedColour())[static_cast<size_t>(i)];
         lastAction = QStringLiteral("clicked colour bar cell %1").arg(i);
     }
 
     void chooseFormat()
     {
-        QListWidget* list = f.find<QListWidget>("lstAutocopy");
+        QListWidget* list = m_fixture.find<QListWidget>("lstAutocopy");
         if (!list->isEnabled()) {
             lastAction = QStringLiteral("the format list is disabled");
             return;
@@ -367,7 +367,7 @@ private:
 
     void switchJavaScriptNames()
     {
-        f.find<QCheckBox>("chkJSNamesOnly")->click();
+        m_fixture.find<QCheckBox>("chkJSNamesOnly")->click();
         model.javaScriptNames = !model.javaScriptNames;
         if (model.javaScriptNames)
             model.rememberedFormat = model.format;
@@ -379,12 +379,12 @@ private:
     void copyOrPaste()
     {
         if (chance(50)) {
-            f.action("mnuEditCopyColor")->trigger();
+            m_fixture.action("mnuEditCopyColor")->trigger();
             model.copied = selectedColour();
             model.pasteEnabled = true;
             lastAction = QStringLiteral("Copy Colour");
         } else {
-            f.action("mnuEditPasteColor")->trigger();
+            m_fixture.action("mnuEditPasteColor")->trigger();
             if (model.pasteEnabled)
                 selectedColour() = model.copied;
             lastAction = QStringLiteral("Paste Colour%1").arg(model.pasteEnabled ? "" : " (disabled)");
@@ -394,10 +394,10 @@ private:
     void paletteWindow()
     {
         const int which = pick(3);
-        QWidget* form = OpenPaletteForm(PaletteForms[which]);
+        QWidget* form = openPaletteForm(PaletteForms[which]);
         if (!form || chance(15)) {
             static const char* const buttons[] = {"cmdWebsafe", "cmdFailsafe", "cmdJavaScript"};
-            f.find<QPushButton>(buttons[which])->click();
+            m_fixture.find<QPushButton>(buttons[which])->click();
             lastAction = QStringLiteral("opened %1").arg(PaletteForms[which]);
             return;
         }
@@ -428,18 +428,18 @@ private:
         ++model.dialogs;
         const int roll = pick(10);
         if (roll == 0) {
-            f.platform.files.answers.enqueue(QString());
+            m_fixture.platform.files.answers.enqueue(QString());
             return false; // the dialog was cancelled
         }
         if (roll == 1) {
-            f.platform.files.answers.enqueue(m_folder + QStringLiteral("/a folder.txt"));
+            m_fixture.platform.files.answers.enqueue(m_folder + QStringLiteral("/a folder.txt"));
             model.messages.append(SaveFailed);
             return false; // a failed save stops New and Open as a cancelled one does
         }
         const QString name = roll < 5 && !m_saved.isEmpty() ? m_saved[pick(static_cast<int>(m_saved.size()))]
                                                              : QStringLiteral("saved %1.txt").arg(m_saved.size());
         const QString path = m_folder + QLatin1Char('/') + name;
-        f.platform.files.answers.enqueue(path);
+        m_fixture.platform.files.answers.enqueue(path);
         savedAt(path);
         model.caption = QStringLiteral("Huebix - ") + name;
         return true;
@@ -448,7 +448,7 @@ private:
     void savedAt(const QString& path)
     {
         model.savedColours = model.colours;
-        model.savedNames = f.window->shownNames();
+        model.savedNames = m_fixture.window->shownNames();
         model.filePath = path;
         const QString name = QFileInfo(path).fileName();
         if (!m_saved.contains(name))
@@ -468,11 +468,11 @@ private:
     // The question of New and Open; false when the command ends there.
     bool askToSave()
     {
-        if (!model.changed(f.window->shownNames()))
+        if (!model.changed(m_fixture.window->shownNames()))
             return true;
         model.messages.append(SaveQuestion);
         const int roll = pick(3);
-        f.platform.messages.answers.enqueue(roll == 0 ? MessageAnswer::Cancel : roll == 1 ? MessageAnswer::No : MessageAnswer::Yes);
+        m_fixture.platform.messages.answers.enqueue(roll == 0 ? MessageAnswer::Cancel : roll == 1 ? MessageAnswer::No : MessageAnswer::Yes);
         if (roll == 0)
             return false;
         return roll == 1 || save();
@@ -488,7 +488,7 @@ private:
                 model.caption = NewPaletteCaption;
                 model.filePath.clear();
             }
-            f.action("mnuFileNew")->trigger();
+            m_fixture.action("mnuFileNew")->trigger();
         } else if (roll == 1) {
             lastAction = QStringLiteral("Open");
             QString path;
@@ -497,20 +497,20 @@ private:
                 const QString name = chance(10) ? QString() : m_openable[pick(static_cast<int>(m_openable.size()))];
                 path = name.isEmpty() ? QString() : m_folder + QLatin1Char('/') + name;
                 lastAction += QLatin1Char(' ') + name;
-                f.platform.files.answers.enqueue(path);
+                m_fixture.platform.files.answers.enqueue(path);
             }
-            f.action("mnuFileOpen")->trigger();
+            m_fixture.action("mnuFileOpen")->trigger();
             // Read only now: a Yes to the question may have saved over this very file.
             if (!path.isEmpty())
                 opened(path);
         } else if (roll == 2) {
             lastAction = QStringLiteral("Save");
             save();
-            f.action("mnuFileSave")->trigger();
+            m_fixture.action("mnuFileSave")->trigger();
         } else {
             lastAction = QStringLiteral("Save As");
             saveAs();
-            f.action("mnuFileSaveAs")->trigger();
+            m_fixture.action("mnuFileSaveAs")->trigger();
         }
     }
 
@@ -521,15 +521,15 @@ private:
         PaletteState read;
         bool valid = file.open(QIODevice::ReadOnly);
         if (valid) {
-            const PaletteLinesResult lines = CollectPaletteLines(file);
-            valid = !lines.tooManyLines && !lines.tooLarge && !lines.readError && ReadPaletteFile(lines.lines, read);
+            const PaletteLinesResult lines = collectPaletteLines(file);
+            valid = !lines.tooManyLines && !lines.tooLarge && !lines.readError && readPaletteFile(lines.lines, read);
         }
         if (!valid) {
             model.messages.append(QStringLiteral("You tried to open the file\r\n\r\n") + path
                                   + QStringLiteral("\r\n\r\nThis file has not been made in Huebix and cannot be opened in Huebix"));
             return;
         }
-        model.fill(read.LoadedColours, read.LoadedNames);
+        model.fill(read.loadedColours, read.loadedNames);
         model.caption = QStringLiteral("Huebix - ") + QFileInfo(path).fileName();
         model.filePath = path;
     }
@@ -538,18 +538,18 @@ private:
     {
         const int count = 1 + pick(4);
         for (int i = 0; i < count; ++i) {
-            const int writes = static_cast<int>(f.platform.clipboard.writes.size());
-            f.tick();
-            if (f.window->testSeam().clipboardTicks() == 3) {
+            const int writes = static_cast<int>(m_fixture.platform.clipboard.writes.size());
+            m_fixture.tick();
+            if (m_fixture.window->testSeam().clipboardTicks() == 3) {
                 // The third tick writes the label's text and refreshes the property marks.
-                if (f.platform.clipboard.writes.size() != writes + 1 || f.platform.clipboard.writes.last() != f.clipboardLabel())
+                if (m_fixture.platform.clipboard.writes.size() != writes + 1 || m_fixture.platform.clipboard.writes.last() != m_fixture.clipboardLabel())
                     m_tickProblem = QStringLiteral("the third tick did not put lblClipboard on the clipboard");
                 for (int m = 0; m < MarkCount; ++m) {
-                    if (f.element<QLabel>("lblColorProp", m)->text()
-                        != ColourPropertyMarks(ColourLong(model.colours[static_cast<size_t>(m)])))
+                    if (m_fixture.element<QLabel>("lblColorProp", m)->text()
+                        != colourPropertyMarks(colourLong(model.colours[static_cast<size_t>(m)])))
                         m_tickProblem = QStringLiteral("property marks of mark %1 not refreshed").arg(m);
                 }
-            } else if (f.platform.clipboard.writes.size() != writes) {
+            } else if (m_fixture.platform.clipboard.writes.size() != writes) {
                 m_tickProblem = QStringLiteral("a tick other than the third wrote the clipboard");
             }
         }
@@ -575,7 +575,7 @@ private:
                 return;
             }
         }
-        activate(f.window.get());
+        activate(m_fixture.window.get());
         lastAction = QStringLiteral("activated the main window");
     }
 
@@ -583,7 +583,7 @@ public:
     QString tickProblem() const { return m_tickProblem; }
 
 private:
-    MainWindowFixture& f;
+    MainWindowFixture& m_fixture;
     QString m_folder;
     std::mt19937 m_random;
     MarkColourTable m_defaultColours{};
@@ -596,7 +596,7 @@ private:
 QtMessageHandler g_previousHandler = nullptr;
 
 // The offscreen platform cannot raise windows, and says so each time a palette window opens.
-void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message == QLatin1String("This plugin does not support raise()"))
         return;
@@ -608,7 +608,7 @@ void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(DropRaiseWarnings); }
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(dropRaiseWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void cleanup();
     void randomWalkKeepsTheWindowConsistent_data();

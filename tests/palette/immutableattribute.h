@@ -12,7 +12,7 @@ namespace huebix::testing {
 
 // Sets or clears the immutable attribute, which binds even root; false where the
 // file system or a missing capability does not allow it.
-inline bool SetImmutable(const QString& path, bool immutable)
+inline bool setImmutable(const QString& path, bool immutable)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)

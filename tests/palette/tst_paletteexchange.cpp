@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(huebix::ExchangeFormat)
 
 namespace {
 
-QByteArray ReadDataFile(const QString& name)
+QByteArray readDataFile(const QString& name)
 {
     QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -25,7 +25,7 @@ QByteArray ReadDataFile(const QString& name)
     return file.readAll();
 }
 
-QString Describe(const Rgb& c)
+QString describe(const Rgb& c)
 {
     return QStringLiteral("%1,%2,%3").arg(c.red).arg(c.green).arg(c.blue);
 }
@@ -45,62 +45,62 @@ const MarkNameTable GoldenImportedNames = {QStringLiteral("Gold"),       QString
                                            QStringLiteral("#0080FF"),    QStringLiteral("Café Crème"),
                                            QStringLiteral("Gold"),       GoldenNames[5]};
 
-MarkColourTable DefaultColours()
+MarkColourTable defaultColours()
 {
     PaletteState state;
-    ResetColourMarks(state);
-    return state.LoadedColours;
+    resetColourMarks(state);
+    return state.loadedColours;
 }
 
-void AppendBig16(QByteArray& bytes, quint16 value)
+void appendBig16(QByteArray& bytes, quint16 value)
 {
     char raw[2];
     qToBigEndian(value, raw);
     bytes.append(raw, 2);
 }
 
-void AppendBig32(QByteArray& bytes, quint32 value)
+void appendBig32(QByteArray& bytes, quint32 value)
 {
     char raw[4];
     qToBigEndian(value, raw);
     bytes.append(raw, 4);
 }
 
-QByteArray AseHeader(quint32 blocks = 1)
+QByteArray aseHeader(quint32 blocks = 1)
 {
     QByteArray bytes("ASEF\0\1\0\0", 8);
-    AppendBig32(bytes, blocks);
+    appendBig32(bytes, blocks);
     return bytes;
 }
 
 // A block of the given type whose length field says claimed (the body's size when -1).
-QByteArray AseBlock(quint16 type, const QByteArray& body, qint64 claimed = -1)
+QByteArray aseBlock(quint16 type, const QByteArray& body, qint64 claimed = -1)
 {
     QByteArray block;
-    AppendBig16(block, type);
-    AppendBig32(block, quint32(claimed < 0 ? body.size() : claimed));
+    appendBig16(block, type);
+    appendBig32(block, quint32(claimed < 0 ? body.size() : claimed));
     return block + body;
 }
 
 // The body of a colour entry named "A" (two units with the zero) with the given model and values.
-QByteArray AseEntryBody(const char* model, const QByteArray& values, quint16 nameUnits = 2)
+QByteArray aseEntryBody(const char* model, const QByteArray& values, quint16 nameUnits = 2)
 {
     QByteArray body;
-    AppendBig16(body, nameUnits);
+    appendBig16(body, nameUnits);
     body.append("\0A\0\0", 4);
     body.append(model, 4);
     body += values;
-    AppendBig16(body, 2);
+    appendBig16(body, 2);
     return body;
 }
 
-QByteArray Floats(std::initializer_list<float> values)
+QByteArray floats(std::initializer_list<float> values)
 {
     QByteArray bytes;
     for (float v : values) {
         quint32 bits;
         std::memcpy(&bits, &v, 4);
-        AppendBig32(bytes, bits);
+        appendBig32(bytes, bits);
     }
     return bytes;
 }
@@ -147,8 +147,8 @@ void PaletteExchangeTest::writersMatchGoldenFiles()
 {
     QFETCH(ExchangeFormat, format);
     QFETCH(QString, file);
-    const QByteArray written = ExchangeBytes(format, GoldenNames, GoldenColours, QStringLiteral("exchange"));
-    QCOMPARE(written, ReadDataFile(file));
+    const QByteArray written = exchangeBytes(format, GoldenNames, GoldenColours, QStringLiteral("exchange"));
+    QCOMPARE(written, readDataFile(file));
 }
 
 void PaletteExchangeTest::readersReadGoldenFiles_data()
@@ -161,11 +161,11 @@ void PaletteExchangeTest::readersReadGoldenFiles_data()
 void PaletteExchangeTest::readersReadGoldenFiles()
 {
     QFETCH(QString, file);
-    const auto palette = ReadExchangePalette(ReadDataFile(file));
+    const auto palette = readExchangePalette(readDataFile(file));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     for (int m = 0; m < MarkCount; ++m) {
-        QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
+        QCOMPARE(describe(palette->colours[m]), describe(GoldenColours[m]));
         QCOMPARE(palette->names[m], GoldenImportedNames[m]);
     }
 }
@@ -174,41 +174,41 @@ void PaletteExchangeTest::gimpLayoutWithComments()
 {
     // Comment lines, the Name and Columns lines, an entry without a name, values out of
     // range, a fraction, blanks around a name and more colours than marks.
-    const auto palette = ReadGimpPalette(ReadDataFile(QStringLiteral("gimp-comments.gpl")));
+    const auto palette = readGimpPalette(readDataFile(QStringLiteral("gimp-comments.gpl")));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     const Rgb colours[] = {{0, 0, 0}, {255, 255, 255}, {18, 52, 86}, {255, 0, 128}, {7, 8, 9}, {10, 11, 12}};
     const char* names[] = {"Black", "White", "Type a colour name", "Out of range", "Spaced name", "Sixth"};
     for (int m = 0; m < MarkCount; ++m) {
-        QCOMPARE(Describe(palette->colours[m]), Describe(colours[m]));
+        QCOMPARE(describe(palette->colours[m]), describe(colours[m]));
         QCOMPARE(palette->names[m], QString::fromLatin1(names[m]));
     }
 
     // CR LF line ends, a byte-order mark and tabs between the numbers read the same way.
-    const auto crlf = ReadGimpPalette("\xEF\xBB\xBFGIMP Palette\r\nName: x\r\n1\t2\t3\tTabbed\r\n");
+    const auto crlf = readGimpPalette("\xEF\xBB\xBFGIMP Palette\r\nName: x\r\n1\t2\t3\tTabbed\r\n");
     QVERIFY(crlf);
     QCOMPARE(crlf->fileColours, 1);
-    QCOMPARE(Describe(crlf->colours[0]), QStringLiteral("1,2,3"));
+    QCOMPARE(describe(crlf->colours[0]), QStringLiteral("1,2,3"));
     QCOMPARE(crlf->names[0], QStringLiteral("Tabbed"));
     // Marks beyond the file's colours keep the default palette's colour and the placeholder.
-    QCOMPARE(Describe(crlf->colours[1]), Describe(DefaultColours()[1]));
+    QCOMPARE(describe(crlf->colours[1]), describe(defaultColours()[1]));
     QCOMPARE(crlf->names[5], TypeAColourName);
 }
 
 void PaletteExchangeTest::adobeGroupsAndOtherModels()
 {
     // A group around a CMYK, an RGB, a Gray and a LAB entry, then an unnamed RGB entry.
-    const auto palette = ReadAdobeSwatches(ReadDataFile(QStringLiteral("adobe-group-cmyk.ase")));
+    const auto palette = readAdobeSwatches(readDataFile(QStringLiteral("adobe-group-cmyk.ase")));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 3);
-    QCOMPARE(Describe(palette->colours[0]), QStringLiteral("51,153,255"));
+    QCOMPARE(describe(palette->colours[0]), QStringLiteral("51,153,255"));
     QCOMPARE(palette->names[0], QStringLiteral("Sky"));
-    QCOMPARE(Describe(palette->colours[1]), QStringLiteral("128,128,128"));
+    QCOMPARE(describe(palette->colours[1]), QStringLiteral("128,128,128"));
     QCOMPARE(palette->names[1], QStringLiteral("Mid grey"));
-    QCOMPARE(Describe(palette->colours[2]), QStringLiteral("255,0,64"));
+    QCOMPARE(describe(palette->colours[2]), QStringLiteral("255,0,64"));
     QCOMPARE(palette->names[2], TypeAColourName);
     for (int m = 3; m < MarkCount; ++m) {
-        QCOMPARE(Describe(palette->colours[m]), Describe(DefaultColours()[m]));
+        QCOMPARE(describe(palette->colours[m]), describe(defaultColours()[m]));
         QCOMPARE(palette->names[m], TypeAColourName);
     }
 }
@@ -230,12 +230,12 @@ void PaletteExchangeTest::namesThatDoNotFitTheFormat()
     QFETCH(QString, imported);
     MarkNameTable names = GoldenNames;
     names[1] = name;
-    const auto palette = ReadExchangePalette(ExchangeBytes(format, names, GoldenColours, QStringLiteral("line\nbreak")));
+    const auto palette = readExchangePalette(exchangeBytes(format, names, GoldenColours, QStringLiteral("line\nbreak")));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     QCOMPARE(palette->names[1], imported);
     for (int m = 0; m < MarkCount; ++m)
-        QCOMPARE(Describe(palette->colours[m]), Describe(GoldenColours[m]));
+        QCOMPARE(describe(palette->colours[m]), describe(GoldenColours[m]));
     QCOMPARE(palette->names[2], GoldenImportedNames[2]);
 }
 
@@ -255,11 +255,11 @@ void PaletteExchangeTest::adobeNameLengthFitsSixteenBits()
     QFETCH(int, units);
     MarkNameTable names = GoldenNames;
     names[0] = name;
-    const QByteArray bytes = AdobeSwatchBytes(names, GoldenColours);
+    const QByteArray bytes = adobeSwatchBytes(names, GoldenColours);
     // The first entry's name length follows the header (12 bytes) and its block header (6).
     QCOMPARE(int(qFromBigEndian<quint16>(bytes.constData() + 18)), units + 1);
     QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 20 + 2 * units), quint16(0));
-    const auto palette = ReadAdobeSwatches(bytes);
+    const auto palette = readAdobeSwatches(bytes);
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     QCOMPARE(palette->names[1], GoldenImportedNames[1]);
@@ -272,24 +272,24 @@ void PaletteExchangeTest::longNamesAreCutAsOpenCutsThem()
     const QString straddling = QString(MaxMarkNameLength - 1, QLatin1Char('n')) + rose;
     const QByteArray bytes = "GIMP Palette\n1 2 3 " + QByteArray(MaxMarkNameLength + 10, 'x') + "\n4 5 6 "
                            + straddling.toUtf8() + "\n7 8 9 short\n";
-    const auto palette = ReadGimpPalette(bytes);
+    const auto palette = readGimpPalette(bytes);
     QVERIFY(palette);
     QVERIFY(palette->namesShortened);
     QCOMPARE(palette->names[0], QString(MaxMarkNameLength, QLatin1Char('x')));
     QCOMPARE(palette->names[1], QString(MaxMarkNameLength - 1, QLatin1Char('n')));
     QCOMPARE(palette->names[2], QStringLiteral("short"));
-    QVERIFY(!ReadGimpPalette("GIMP Palette\n7 8 9 short\n")->namesShortened);
+    QVERIFY(!readGimpPalette("GIMP Palette\n7 8 9 short\n")->namesShortened);
 }
 
 void PaletteExchangeTest::refusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray rgb = Floats({0.5f, 0.5f, 0.5f});
-    const QByteArray goodEntry = AseBlock(0x0001, AseEntryBody("RGB ", rgb));
+    const QByteArray rgb = floats({0.5f, 0.5f, 0.5f});
+    const QByteArray goodEntry = aseBlock(0x0001, aseEntryBody("RGB ", rgb));
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("a Huebix palette file") << QByteArray("THIS FILE WAS MADE IN HUEBIX. DO NOT EDIT.\r\n");
-    QTest::newRow("a style sheet") << ReadDataFile(QStringLiteral("exchange.css"));
+    QTest::newRow("a style sheet") << readDataFile(QStringLiteral("exchange.css"));
     QTest::newRow("gimp header only") << QByteArray("GIMP Palette\n");
     QTest::newRow("gimp header not first") << QByteArray("\nGIMP Palette\n1 2 3 x\n");
     QTest::newRow("gimp comments only") << QByteArray("GIMP Palette\nName: x\n#\n# 1 2 3 commented\n");
@@ -298,38 +298,38 @@ void PaletteExchangeTest::refusals_data()
     QTest::newRow("gimp infinite") << QByteArray("GIMP Palette\ninf 2 3 x\nnan 1 1\n");
     QTest::newRow("ase signature only") << QByteArray("ASEF");
     QTest::newRow("ase cut in the header") << QByteArray("ASEF\0\1\0\0\0", 9);
-    QTest::newRow("ase no blocks") << AseHeader(0);
-    QTest::newRow("ase block count lies") << AseHeader(1000);
-    QTest::newRow("ase cut block header") << AseHeader() + QByteArray("\0\1\0\0", 4);
-    QTest::newRow("ase block longer than file") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb), 1000);
-    QTest::newRow("ase block length 4 GiB") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb), 0xFFFFFFFF);
-    QTest::newRow("ase group longer than file") << AseHeader() + AseBlock(0xC001, QByteArray(4, '\0'), 0x7FFFFFFF);
-    QTest::newRow("ase name longer than block") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb, 0xFFFF));
-    QTest::newRow("ase values cut") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb).left(16));
-    QTest::newRow("ase model cut") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", rgb).left(8));
-    QTest::newRow("ase empty entry") << AseHeader() + AseBlock(0x0001, QByteArray());
-    QTest::newRow("ase broken block after a good one") << AseHeader(2) + goodEntry + AseBlock(0x0001, QByteArray(), 9);
-    QTest::newRow("ase only CMYK") << AseHeader() + AseBlock(0x0001, AseEntryBody("CMYK", Floats({0, 0, 0, 1})));
-    QTest::newRow("ase not a number") << AseHeader() + AseBlock(0x0001, AseEntryBody("RGB ", Floats({NAN, 0, 0})));
+    QTest::newRow("ase no blocks") << aseHeader(0);
+    QTest::newRow("ase block count lies") << aseHeader(1000);
+    QTest::newRow("ase cut block header") << aseHeader() + QByteArray("\0\1\0\0", 4);
+    QTest::newRow("ase block longer than file") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb), 1000);
+    QTest::newRow("ase block length 4 GiB") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb), 0xFFFFFFFF);
+    QTest::newRow("ase group longer than file") << aseHeader() + aseBlock(0xC001, QByteArray(4, '\0'), 0x7FFFFFFF);
+    QTest::newRow("ase name longer than block") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb, 0xFFFF));
+    QTest::newRow("ase values cut") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb).left(16));
+    QTest::newRow("ase model cut") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb).left(8));
+    QTest::newRow("ase empty entry") << aseHeader() + aseBlock(0x0001, QByteArray());
+    QTest::newRow("ase broken block after a good one") << aseHeader(2) + goodEntry + aseBlock(0x0001, QByteArray(), 9);
+    QTest::newRow("ase only CMYK") << aseHeader() + aseBlock(0x0001, aseEntryBody("CMYK", floats({0, 0, 0, 1})));
+    QTest::newRow("ase not a number") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", floats({NAN, 0, 0})));
 }
 
 void PaletteExchangeTest::refusals()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY(!ReadExchangePalette(bytes));
+    QVERIFY(!readExchangePalette(bytes));
 }
 
 void PaletteExchangeTest::readingStopsAfterSixColours()
 {
     // Blocks after the sixth colour are never read, whatever they claim.
-    QByteArray bytes = AseHeader(7);
+    QByteArray bytes = aseHeader(7);
     for (int i = 0; i < 6; ++i)
-        bytes += AseBlock(0x0001, AseEntryBody("RGB ", Floats({0, float(i) / 255.0f, 1})));
-    bytes += AseBlock(0x0001, QByteArray(), 0xFFFFFFF0);
-    const auto palette = ReadAdobeSwatches(bytes);
+        bytes += aseBlock(0x0001, aseEntryBody("RGB ", floats({0, float(i) / 255.0f, 1})));
+    bytes += aseBlock(0x0001, QByteArray(), 0xFFFFFFF0);
+    const auto palette = readAdobeSwatches(bytes);
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
-    QCOMPARE(Describe(palette->colours[5]), QStringLiteral("0,5,255"));
+    QCOMPARE(describe(palette->colours[5]), QStringLiteral("0,5,255"));
     QCOMPARE(palette->names[5], QStringLiteral("A"));
 }
 
@@ -361,7 +361,7 @@ void PaletteExchangeTest::cssNames()
     for (int m = 0; m < MarkCount; ++m)
         expected += QStringLiteral("  --%1: %2;\n").arg(properties[m], m == 0 ? "#abcdef" : "#000000");
     expected += QStringLiteral("}\n");
-    QCOMPARE(QString::fromUtf8(CssPaletteBytes(table, colours)), expected);
+    QCOMPARE(QString::fromUtf8(cssPaletteBytes(table, colours)), expected);
 }
 
 void PaletteExchangeTest::exportTarget_data()
@@ -385,7 +385,7 @@ void PaletteExchangeTest::exportTarget()
     QFETCH(int, filter);
     QFETCH(QString, path);
     QFETCH(ExchangeFormat, format);
-    const ExportTarget target = ExportTargetFor(chosen, filter);
+    const ExportTarget target = exportTargetFor(chosen, filter);
     QCOMPARE(target.path, path);
     QCOMPARE(target.format, format);
 }
@@ -408,10 +408,10 @@ void PaletteExchangeTest::everyChannelSurvivesARoundTrip()
             const int v = std::min(255, first + m);
             colours[m] = Rgb{v, 255 - v, (v * 7) % 256};
         }
-        const auto palette = ReadExchangePalette(ExchangeBytes(format, names, colours, QStringLiteral("p")));
+        const auto palette = readExchangePalette(exchangeBytes(format, names, colours, QStringLiteral("p")));
         QVERIFY(palette);
         for (int m = 0; m < MarkCount; ++m) {
-            QCOMPARE(Describe(palette->colours[m]), Describe(colours[m]));
+            QCOMPARE(describe(palette->colours[m]), describe(colours[m]));
             QCOMPARE(palette->names[m], names[m]);
         }
     }
@@ -422,14 +422,14 @@ void PaletteExchangeTest::boundedRead()
     QByteArray bytes(MaxPaletteFileBytes, 'x');
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    BoundedRead read = ReadBoundedFile(buffer);
+    BoundedRead read = readBoundedFile(buffer);
     QVERIFY(!read.tooLarge && !read.readError);
     QCOMPARE(read.bytes.size(), MaxPaletteFileBytes);
     buffer.close();
 
     bytes.append(MaxPaletteFileBytes, 'y');
     buffer.open(QIODevice::ReadOnly);
-    read = ReadBoundedFile(buffer);
+    read = readBoundedFile(buffer);
     QVERIFY(read.tooLarge);
     QVERIFY(read.bytes.isEmpty());
     // Only one byte past the limit was read.

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(huebix::MarkNameTable)
 
 namespace {
 
-QByteArray ReadDataFile(const QString& name)
+QByteArray readDataFile(const QString& name)
 {
     QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -23,26 +23,26 @@ QByteArray ReadDataFile(const QString& name)
     return file.readAll();
 }
 
-PaletteLinesResult CollectFromBytes(const QByteArray& bytes)
+PaletteLinesResult collectFromBytes(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return CollectPaletteLines(buffer);
+    return collectPaletteLines(buffer);
 }
 
-QStringList DefaultPaletteLines()
+QStringList defaultPaletteLines()
 {
     PaletteState state;
-    ResetColourMarks(state);
-    return PaletteFileLines(state.LoadedNames, state.LoadedColours, QString());
+    resetColourMarks(state);
+    return paletteFileLines(state.loadedNames, state.loadedColours, QString());
 }
 
-MarkColourTable DefaultColours()
+MarkColourTable defaultColours()
 {
     PaletteState state;
-    ResetColourMarks(state);
-    return state.LoadedColours;
+    resetColourMarks(state);
+    return state.loadedColours;
 }
 
 // The six marks of the older-layout fixtures.
@@ -81,8 +81,8 @@ private slots:
 
 void PaletteFileTest::defaultPaletteMatchesGoldenFile()
 {
-    const QByteArray golden = ReadDataFile(QStringLiteral("palette-default.txt"));
-    const QByteArray written = EncodePaletteFile(DefaultPaletteLines());
+    const QByteArray golden = readDataFile(QStringLiteral("palette-default.txt"));
+    const QByteArray written = encodePaletteFile(defaultPaletteLines());
     // Line by line first, so that a difference shows where it is.
     QCOMPARE(QString::fromLatin1(written).split(QStringLiteral("\r\n")),
              QString::fromLatin1(golden).split(QStringLiteral("\r\n")));
@@ -98,7 +98,7 @@ void PaletteFileTest::writtenFileReadsBack_data()
 
     const MarkNameTable unnamed = {TypeAColourName, TypeAColourName, TypeAColourName,
                                    TypeAColourName, TypeAColourName, TypeAColourName};
-    QTest::newRow("default-palette") << unnamed << DefaultColours() << QString() << unnamed;
+    QTest::newRow("default-palette") << unnamed << defaultColours() << QString() << unnamed;
 
     const MarkNameTable names = {QStringLiteral("Grün €"), QStringLiteral("日本"), QString(),
                                  QStringLiteral("  two blanks  "), NotJavaScriptColour,
@@ -114,7 +114,7 @@ void PaletteFileTest::writtenFileReadsBack_data()
                                      QStringLiteral("y"), QStringLiteral("z")};
     QTest::newRow("windows-1252-names") << ansiNames << colours << QString() << ansiNames;
     QTest::newRow("template-with-151-line-breaks")
-        << unnamed << DefaultColours() << QStringLiteral("%DR%\r\n").repeated(151) << unnamed;
+        << unnamed << defaultColours() << QStringLiteral("%DR%\r\n").repeated(151) << unnamed;
 }
 
 void PaletteFileTest::writtenFileReadsBack()
@@ -124,15 +124,15 @@ void PaletteFileTest::writtenFileReadsBack()
     QFETCH(QString, customFormat);
     QFETCH(MarkNameTable, expectedNames);
 
-    const QStringList lines = PaletteFileLines(names, colours, customFormat);
+    const QStringList lines = paletteFileLines(names, colours, customFormat);
     QCOMPARE(lines.size(), 100);
-    const PaletteLinesResult collected = CollectFromBytes(EncodePaletteFile(lines));
+    const PaletteLinesResult collected = collectFromBytes(encodePaletteFile(lines));
     QCOMPARE(collected.lines, lines);
 
     PaletteState state;
-    QVERIFY(ReadPaletteFile(collected.lines, state));
-    QCOMPARE(state.LoadedColours, colours);
-    QCOMPARE(state.LoadedNames, expectedNames);
+    QVERIFY(readPaletteFile(collected.lines, state));
+    QCOMPARE(state.loadedColours, colours);
+    QCOMPARE(state.loadedNames, expectedNames);
 }
 
 void PaletteFileTest::customLine_data()
@@ -161,24 +161,24 @@ void PaletteFileTest::customLine()
     QFETCH(Rgb, colour);
     QFETCH(QString, expected);
 
-    MarkColourTable colours = DefaultColours();
+    MarkColourTable colours = defaultColours();
     colours[0] = colour;
     colours[5] = colour;
     const MarkNameTable names{};
-    const QStringList lines = PaletteFileLines(names, colours, customFormat);
+    const QStringList lines = paletteFileLines(names, colours, customFormat);
     QCOMPARE(lines.at(29), expected); // last line of mark 0's block
     QCOMPARE(lines.at(99), expected); // last line of the file, mark 5's block
 }
 
 void PaletteFileTest::notJavaScriptColourWrittenAsPlaceholder()
 {
-    QCOMPARE(WrittenMarkName(NotJavaScriptColour), TypeAColourName);
-    QCOMPARE(WrittenMarkName(QStringLiteral("not javascript colour")),
+    QCOMPARE(writtenMarkName(NotJavaScriptColour), TypeAColourName);
+    QCOMPARE(writtenMarkName(QStringLiteral("not javascript colour")),
              QStringLiteral("not javascript colour"));
 
     MarkNameTable names = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                            QStringLiteral("d"), QStringLiteral("e"), NotJavaScriptColour};
-    const QStringList lines = PaletteFileLines(names, DefaultColours(), QString());
+    const QStringList lines = paletteFileLines(names, defaultColours(), QString());
     QCOMPARE(lines.at(14), TypeAColourName);                        // line 15
     QCOMPARE(lines.at(87), QStringLiteral("[Type a colour name]")); // line 88
     QCOMPARE(lines.at(4), QStringLiteral("a"));
@@ -237,15 +237,15 @@ void PaletteFileTest::currentColourLine()
     QFETCH(bool, valid);
     QFETCH(Rgb, colour);
 
-    QStringList lines = DefaultPaletteLines();
+    QStringList lines = defaultPaletteLines();
     lines[5] = line;  // mark 0
     lines[15] = line; // mark 5, the last line read
     PaletteState state;
-    QCOMPARE(ReadPaletteFile(lines, state), valid);
+    QCOMPARE(readPaletteFile(lines, state), valid);
     if (valid) {
-        QCOMPARE(state.LoadedColours[0], colour);
-        QCOMPARE(state.LoadedColours[5], colour);
-        QCOMPARE(state.LoadedColours[1], (Rgb{255, 255, 0}));
+        QCOMPARE(state.loadedColours[0], colour);
+        QCOMPARE(state.loadedColours[5], colour);
+        QCOMPARE(state.loadedColours[1], (Rgb{255, 255, 0}));
     }
 }
 
@@ -275,15 +275,15 @@ void PaletteFileTest::header()
     QFETCH(bool, ansiName);
     QFETCH(bool, valid);
 
-    QByteArray bytes = ReadDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = readDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace(0, bytes.indexOf("\r\n"), firstLine);
     if (ansiName)
         bytes.replace("\r\nType a colour name\r\n255,0,0\r\n", "\r\nGr\xFCn\r\n255,0,0\r\n");
-    const PaletteLinesResult collected = CollectFromBytes(bytes);
+    const PaletteLinesResult collected = collectFromBytes(bytes);
     PaletteState state;
-    QCOMPARE(ReadPaletteFile(collected.lines, state), valid);
+    QCOMPARE(readPaletteFile(collected.lines, state), valid);
     if (valid && ansiName)
-        QCOMPARE(state.LoadedNames[0], QStringLiteral("Grün"));
+        QCOMPARE(state.loadedNames[0], QStringLiteral("Grün"));
 }
 
 void PaletteFileTest::lineCount_data()
@@ -303,21 +303,21 @@ void PaletteFileTest::lineCount()
     QFETCH(int, count);
     QFETCH(bool, valid);
 
-    const QStringList lines = DefaultPaletteLines().first(count);
+    const QStringList lines = defaultPaletteLines().first(count);
     PaletteState state;
-    QCOMPARE(ReadPaletteFile(lines, state), valid);
+    QCOMPARE(readPaletteFile(lines, state), valid);
     if (valid)
-        QCOMPARE(state.LoadedColours, DefaultColours());
+        QCOMPARE(state.loadedColours, defaultColours());
 }
 
 void PaletteFileTest::lineFeedOnlyFileRejected()
 {
-    QByteArray bytes = ReadDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = readDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace("\r\n", "\n");
-    const PaletteLinesResult collected = CollectFromBytes(bytes);
+    const PaletteLinesResult collected = collectFromBytes(bytes);
     QCOMPARE(collected.lines.size(), 1);
     PaletteState state;
-    QVERIFY(!ReadPaletteFile(collected.lines, state));
+    QVERIFY(!readPaletteFile(collected.lines, state));
 }
 
 void PaletteFileTest::olderLayoutFixtures_data()
@@ -332,11 +332,11 @@ void PaletteFileTest::olderLayoutFixtures()
 {
     QFETCH(QString, fixture);
 
-    const PaletteLinesResult collected = CollectFromBytes(ReadDataFile(fixture));
+    const PaletteLinesResult collected = collectFromBytes(readDataFile(fixture));
     PaletteState state;
-    QVERIFY(ReadPaletteFile(collected.lines, state));
-    QCOMPARE(state.LoadedColours, FixtureColours);
-    QCOMPARE(state.LoadedNames, FixtureNames);
+    QVERIFY(readPaletteFile(collected.lines, state));
+    QCOMPARE(state.loadedColours, FixtureColours);
+    QCOMPARE(state.loadedNames, FixtureNames);
 }
 
 // Changes to the stride-5 fixture (lines 1-based: names on 3, 8, ..., 28; colours on 6, 11, ..., 31).
@@ -382,39 +382,39 @@ void PaletteFileTest::olderLayoutLines()
     QFETCH(QString, name);
 
     QStringList lines =
-        CollectFromBytes(ReadDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
+        collectFromBytes(readDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
     QCOMPARE(lines.size(), 32);
     lines[lineNumber - 1] = text;
     PaletteState state;
-    QCOMPARE(ReadPaletteFile(lines, state), valid);
+    QCOMPARE(readPaletteFile(lines, state), valid);
     if (valid) {
         const int mark = (lineNumber - 3) / 5;
-        QCOMPARE(state.LoadedColours[mark], colour);
-        QCOMPARE(state.LoadedNames[mark], name);
+        QCOMPARE(state.loadedColours[mark], colour);
+        QCOMPARE(state.loadedNames[mark], name);
     }
 }
 
 void PaletteFileTest::rejectedFileKeepsLoadedMarks()
 {
     PaletteState state;
-    ResetColourMarks(state);
+    resetColourMarks(state);
     const PaletteState before = state;
 
     QStringList lines =
-        CollectFromBytes(ReadDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
+        collectFromBytes(readDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
     QCOMPARE(lines.size(), 50);
-    QVERIFY(ReadPaletteFile(lines.first(46), state)); // ends on the last colour line
+    QVERIFY(readPaletteFile(lines.first(46), state)); // ends on the last colour line
     state = before;
     lines = lines.first(45);
-    QVERIFY(!ReadPaletteFile(lines, state));
-    QCOMPARE(state.LoadedColours, before.LoadedColours);
-    QCOMPARE(state.LoadedNames, before.LoadedNames);
+    QVERIFY(!readPaletteFile(lines, state));
+    QCOMPARE(state.loadedColours, before.loadedColours);
+    QCOMPARE(state.loadedNames, before.loadedNames);
 
-    QStringList current = DefaultPaletteLines();
+    QStringList current = defaultPaletteLines();
     current[4] = QStringLiteral("Named");
     current[15] = QStringLiteral("0,0,300");
-    QVERIFY(!ReadPaletteFile(current, state));
-    QCOMPARE(state.LoadedNames, before.LoadedNames);
+    QVERIFY(!readPaletteFile(current, state));
+    QCOMPARE(state.loadedNames, before.loadedNames);
 }
 
 void PaletteFileTest::savingRenewsSnapshotOnlyWhenWritten()
@@ -422,45 +422,45 @@ void PaletteFileTest::savingRenewsSnapshotOnlyWhenWritten()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     PaletteState state;
-    ResetColourMarks(state);
-    state.SavedNames = state.LoadedNames;
-    state.SavedColours = state.LoadedColours;
-    state.MarkColours = state.LoadedColours;
-    state.MarkColours[2] = Rgb{18, 52, 171};
-    MarkNameTable shown = state.LoadedNames;
+    resetColourMarks(state);
+    state.savedNames = state.loadedNames;
+    state.savedColours = state.loadedColours;
+    state.markColours = state.loadedColours;
+    state.markColours[2] = Rgb{18, 52, 171};
+    MarkNameTable shown = state.loadedNames;
     shown[1] = NotJavaScriptColour;
     shown[3] = QStringLiteral("Sea");
-    QVERIFY(IsPaletteChanged(state, shown));
+    QVERIFY(isPaletteChanged(state, shown));
 
     const QString path = dir.filePath(QStringLiteral("site colours.txt"));
-    QVERIFY(WritePaletteFile(path, shown, state, QStringLiteral("%LD%")));
+    QVERIFY(writePaletteFile(path, shown, state, QStringLiteral("%LD%")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             EncodePaletteFile(PaletteFileLines(shown, state.MarkColours, QStringLiteral("%LD%"))));
-    QCOMPARE(state.SavedColours, state.MarkColours);
-    QCOMPARE(state.SavedNames[1], TypeAColourName);
-    QCOMPARE(state.SavedNames[3], QStringLiteral("Sea"));
-    QVERIFY(!IsPaletteChanged(state, shown));
+             encodePaletteFile(paletteFileLines(shown, state.markColours, QStringLiteral("%LD%"))));
+    QCOMPARE(state.savedColours, state.markColours);
+    QCOMPARE(state.savedNames[1], TypeAColourName);
+    QCOMPARE(state.savedNames[3], QStringLiteral("Sea"));
+    QVERIFY(!isPaletteChanged(state, shown));
 
     // A failed save leaves the palette changed, so closing still asks to save it.
-    state.MarkColours[0] = Rgb{1, 2, 3};
+    state.markColours[0] = Rgb{1, 2, 3};
     shown[4] = QStringLiteral("Lost?");
     const PaletteState before = state;
-    QVERIFY(!WritePaletteFile(dir.filePath(QStringLiteral("missing/p.txt")), shown, state,
+    QVERIFY(!writePaletteFile(dir.filePath(QStringLiteral("missing/p.txt")), shown, state,
                               QString()));
-    QCOMPARE(state.SavedColours, before.SavedColours);
-    QCOMPARE(state.SavedNames, before.SavedNames);
-    QVERIFY(IsPaletteChanged(state, shown));
+    QCOMPARE(state.savedColours, before.savedColours);
+    QCOMPARE(state.savedNames, before.savedNames);
+    QVERIFY(isPaletteChanged(state, shown));
 
     // A palette that Open would refuse is not written at all: the old file stays.
     shown[0] = QString(600000, QLatin1Char('n'));
-    QVERIFY(!WritePaletteFile(path, shown, state, QString()));
+    QVERIFY(!writePaletteFile(path, shown, state, QString()));
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(),
-             EncodePaletteFile(PaletteFileLines(before.SavedNames, before.SavedColours, QStringLiteral("%LD%"))));
-    QCOMPARE(state.SavedNames, before.SavedNames);
+             encodePaletteFile(paletteFileLines(before.savedNames, before.savedColours, QStringLiteral("%LD%"))));
+    QCOMPARE(state.savedNames, before.savedNames);
 }
 
 QTEST_GUILESS_MAIN(PaletteFileTest)

@@ -16,13 +16,13 @@ private slots:
 void TestPaletteState::resetGivesTheSixDefaultMarks()
 {
     PaletteState state;
-    ResetColourMarks(state);
+    resetColourMarks(state);
     const MarkColourTable expected{Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 255, 0},
                                    Rgb{0, 255, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
-    QCOMPARE(state.LoadedColours, expected);
-    for (const QString& name : state.LoadedNames)
+    QCOMPARE(state.loadedColours, expected);
+    for (const QString& name : state.loadedNames)
         QCOMPARE(name, QStringLiteral("Type a colour name"));
-    QVERIFY(state.PaletteFilePath.isEmpty());
+    QVERIFY(state.paletteFilePath.isEmpty());
 }
 
 void TestPaletteState::changedTest_data()
@@ -49,18 +49,18 @@ void TestPaletteState::changedTest()
     QFETCH(int, colourShift);
     QFETCH(bool, changed);
     PaletteState state;
-    ResetColourMarks(state);
-    state.MarkColours = state.SavedColours = state.LoadedColours;
-    state.SavedNames = state.LoadedNames;
-    state.SavedNames[2] = saved;
-    MarkNameTable names = state.LoadedNames;
+    resetColourMarks(state);
+    state.markColours = state.savedColours = state.loadedColours;
+    state.savedNames = state.loadedNames;
+    state.savedNames[2] = saved;
+    MarkNameTable names = state.loadedNames;
     names[2] = shown;
-    state.MarkColours[2].red += colourShift;
-    QCOMPARE(IsPaletteChanged(state, names), changed);
+    state.markColours[2].red += colourShift;
+    QCOMPARE(isPaletteChanged(state, names), changed);
     // Bringing the colour back to the snapshot makes the palette unchanged again.
-    state.MarkColours[2].red -= colourShift;
+    state.markColours[2].red -= colourShift;
     names[2] = saved;
-    QVERIFY(!IsPaletteChanged(state, names));
+    QVERIFY(!isPaletteChanged(state, names));
 }
 
 QTEST_GUILESS_MAIN(TestPaletteState)

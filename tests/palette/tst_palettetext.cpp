@@ -13,23 +13,23 @@ namespace {
 // A device that never ends: it hands out its pattern again and again and counts the bytes.
 class EndlessDevice : public QIODevice {
 public:
-    explicit EndlessDevice(QByteArray pattern) : pattern_(std::move(pattern)) {}
+    explicit EndlessDevice(QByteArray pattern) : m_pattern(std::move(pattern)) {}
     bool isSequential() const override { return true; }
-    qint64 served() const { return served_; }
+    qint64 served() const { return m_served; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
         for (qint64 i = 0; i < maxSize; ++i)
-            data[i] = pattern_[(served_ + i) % pattern_.size()];
-        served_ += maxSize;
+            data[i] = m_pattern[(m_served + i) % m_pattern.size()];
+        m_served += maxSize;
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray pattern_;
-    qint64 served_ = 0;
+    QByteArray m_pattern;
+    qint64 m_served = 0;
 };
 
 // A device whose every read fails.
@@ -42,15 +42,15 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 };
 
-PaletteLinesResult CollectFromBytes(const QByteArray& bytes)
+PaletteLinesResult collectFromBytes(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return CollectPaletteLines(buffer);
+    return collectPaletteLines(buffer);
 }
 
-QByteArray RepeatedLines(int count, const QByteArray& line, const QByteArray& end)
+QByteArray repeatedLines(int count, const QByteArray& line, const QByteArray& end)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
@@ -106,8 +106,8 @@ void PaletteTextTest::encoding()
     QFETCH(QString, line);
     QFETCH(QByteArray, bytes);
 
-    QCOMPARE(EncodePaletteFile({line}), bytes);
-    QCOMPARE(CollectFromBytes(bytes).lines, QStringList{line});
+    QCOMPARE(encodePaletteFile({line}), bytes);
+    QCOMPARE(collectFromBytes(bytes).lines, QStringList{line});
 }
 
 void PaletteTextTest::decoding_data()
@@ -140,7 +140,7 @@ void PaletteTextTest::decoding()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
-    QCOMPARE(DecodePaletteText(bytes), text);
+    QCOMPARE(decodePaletteText(bytes), text);
 }
 
 void PaletteTextTest::windows1252TableMatchesQtCodec()
@@ -152,7 +152,7 @@ void PaletteTextTest::windows1252TableMatchesQtCodec()
         if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
             continue; // undefined in the code page; codecs differ here
         const QByteArray one(1, static_cast<char>(byte));
-        QCOMPARE(FromWindows1252(one), codec.decode(one));
+        QCOMPARE(fromWindows1252(one), codec.decode(one));
     }
 }
 
@@ -161,11 +161,11 @@ void PaletteTextTest::everyByteDecodesAndEncodesBack()
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    const QString text = FromWindows1252(all);
+    const QString text = fromWindows1252(all);
     QCOMPARE(text.size(), 256);
-    QCOMPARE(ToWindows1252(text), std::optional<QByteArray>(all));
-    QVERIFY(!ToWindows1252(QStringLiteral("\u0080")));
-    QVERIFY(!ToWindows1252(QStringLiteral("\u0100")));
+    QCOMPARE(toWindows1252(text), std::optional<QByteArray>(all));
+    QVERIFY(!toWindows1252(QStringLiteral("\u0080")));
+    QVERIFY(!toWindows1252(QStringLiteral("\u0100")));
 }
 
 void PaletteTextTest::collectLines_data()
@@ -196,21 +196,21 @@ void PaletteTextTest::collectLines_data()
     QStringList thousand;
     for (int i = 0; i < MaxPaletteLines; ++i)
         thousand.append(QStringLiteral("x"));
-    QTest::newRow("1000-lines") << RepeatedLines(1000, "x", "\r\n") << thousand << false << false;
-    QTest::newRow("1000-lines-last-without-end") << RepeatedLines(1000, "x", "\r\n").chopped(2)
+    QTest::newRow("1000-lines") << repeatedLines(1000, "x", "\r\n") << thousand << false << false;
+    QTest::newRow("1000-lines-last-without-end") << repeatedLines(1000, "x", "\r\n").chopped(2)
                                                  << thousand << false << false;
-    QTest::newRow("1001-lines") << RepeatedLines(1001, "x", "\r\n") << QStringList{} << true
+    QTest::newRow("1001-lines") << repeatedLines(1001, "x", "\r\n") << QStringList{} << true
                                 << false;
-    QTest::newRow("1001-lines-last-without-end") << RepeatedLines(1001, "x", "\r").chopped(1)
+    QTest::newRow("1001-lines-last-without-end") << repeatedLines(1001, "x", "\r").chopped(1)
                                                  << QStringList{} << true << false;
-    QTest::newRow("1001-empty-lines") << RepeatedLines(1001, "", "\r") << QStringList{} << true
+    QTest::newRow("1001-empty-lines") << repeatedLines(1001, "", "\r") << QStringList{} << true
                                       << false;
 
     const QByteArray atCap(MaxPaletteFileBytes, 'x');
     QTest::newRow("line-at-byte-cap") << atCap << QStringList{QString::fromLatin1(atCap)} << false
                                       << false;
     QTest::newRow("line-beyond-byte-cap") << atCap + "x" << QStringList{} << false << true;
-    QTest::newRow("short-lines-beyond-byte-cap") << RepeatedLines(10, atCap.first(200000), "\r\n")
+    QTest::newRow("short-lines-beyond-byte-cap") << repeatedLines(10, atCap.first(200000), "\r\n")
                                                  << QStringList{} << false << true;
 }
 
@@ -221,7 +221,7 @@ void PaletteTextTest::collectLines()
     QFETCH(bool, tooManyLines);
     QFETCH(bool, tooLarge);
 
-    const PaletteLinesResult result = CollectFromBytes(bytes);
+    const PaletteLinesResult result = collectFromBytes(bytes);
     QCOMPARE(result.tooManyLines, tooManyLines);
     QCOMPARE(result.tooLarge, tooLarge);
     QVERIFY(!result.readError);
@@ -245,7 +245,7 @@ void PaletteTextTest::endlessInputStaysBounded()
 
     EndlessDevice device(pattern);
     QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    const PaletteLinesResult result = CollectPaletteLines(device);
+    const PaletteLinesResult result = collectPaletteLines(device);
     QCOMPARE(result.tooManyLines, tooManyLines);
     QCOMPARE(result.tooLarge, !tooManyLines);
     QVERIFY(result.lines.isEmpty());
@@ -257,7 +257,7 @@ void PaletteTextTest::readErrorReported()
 {
     FailingDevice device;
     QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    const PaletteLinesResult result = CollectPaletteLines(device);
+    const PaletteLinesResult result = collectPaletteLines(device);
     QVERIFY(result.readError);
     QVERIFY(result.lines.isEmpty());
 }

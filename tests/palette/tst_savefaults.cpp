@@ -54,7 +54,7 @@ QString g_noMountsReason = QStringLiteral("not set up");
 
 // Enters a mount namespace of this process alone, so the test's mounts are seen by
 // nothing else and vanish with the process.
-void EnterPrivateMountNamespace()
+void enterPrivateMountNamespace()
 {
     if (::geteuid() != 0) {
         g_noMountsReason = QStringLiteral("mounting needs root");
@@ -73,18 +73,18 @@ void EnterPrivateMountNamespace()
     g_noMountsReason.clear();
 }
 
-QByteArray Encoded(const QString& path)
+QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);
 }
 
-QByteArray ContentsOf(const QString& path)
+QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-bool WriteRaw(const QString& path, const QByteArray& bytes)
+bool writeRaw(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
@@ -92,7 +92,7 @@ bool WriteRaw(const QString& path, const QByteArray& bytes)
 
 // Everything under a folder: each entry, hidden ones too, with a file's bytes, a link's
 // target or a folder mark, so any change, leftover or missing entry shows in a comparison.
-QMap<QString, QByteArray> TreeOf(const QString& root)
+QMap<QString, QByteArray> treeOf(const QString& root)
 {
     QMap<QString, QByteArray> tree;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -102,13 +102,13 @@ QMap<QString, QByteArray> TreeOf(const QString& root)
         const QFileInfo info = it.fileInfo();
         const QString name = QDir(root).relativeFilePath(path);
         if (info.isSymLink())
-            tree.insert(name, "link to " + Encoded(info.symLinkTarget()));
+            tree.insert(name, "link to " + encoded(info.symLinkTarget()));
         else if (info.isDir())
             tree.insert(name, "folder");
         else if (!info.isFile())
             tree.insert(name, "pipe or device"); // reading it could wait for ever
         else
-            tree.insert(name, ContentsOf(path));
+            tree.insert(name, contentsOf(path));
     }
     return tree;
 }
@@ -132,16 +132,16 @@ private:
 };
 
 // Mounts a 64 KB tmpfs on folder; undo unmounts it.
-bool MountSmallDisk(const QString& folder, Undo& undo)
+bool mountSmallDisk(const QString& folder, Undo& undo)
 {
-    if (::mount("tmpfs", Encoded(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+    if (::mount("tmpfs", encoded(folder).constData(), "tmpfs", 0, "size=64k") != 0)
         return false;
-    undo.add([folder] { ::umount2(Encoded(folder).constData(), MNT_DETACH); });
+    undo.add([folder] { ::umount2(encoded(folder).constData(), MNT_DETACH); });
     return true;
 }
 
 // Writes into folder until its file system is full.
-bool FillDisk(const QString& folder)
+bool fillDisk(const QString& folder)
 {
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -153,13 +153,13 @@ bool FillDisk(const QString& folder)
 }
 
 // The bytes of a palette file as an earlier save left it.
-QByteArray EarlierPaletteBytes()
+QByteArray earlierPaletteBytes()
 {
     PaletteState state;
-    ResetColourMarks(state);
-    MarkNameTable names = state.LoadedNames;
+    resetColourMarks(state);
+    MarkNameTable names = state.loadedNames;
     names[2] = QStringLiteral("Meadow");
-    return EncodePaletteFile(PaletteFileLines(names, state.LoadedColours, QString()));
+    return encodePaletteFile(paletteFileLines(names, state.loadedColours, QString()));
 }
 
 } // namespace
@@ -205,25 +205,25 @@ QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, c
 {
     const QString file = folder + QStringLiteral("/palette.txt");
     if (fault == QLatin1String("path-is-pipe")) {
-        if (::mkfifo(Encoded(file).constData(), 0600) != 0)
+        if (::mkfifo(encoded(file).constData(), 0600) != 0)
             return QString();
     } else if (fault == QLatin1String("path-is-device")) {
         // A node of its own with the numbers of /dev/null: nothing of the system's is at risk.
-        if (::mknod(Encoded(file).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        if (::mknod(encoded(file).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
             return QString();
     } else if (fault == QLatin1String("path-is-folder")) {
         // A folder where the file would be: empty for "new", holding a palette otherwise.
         if (!QDir().mkpath(file))
             return QString();
-        if (kind != QLatin1String("new") && !WriteRaw(file + QStringLiteral("/inside.txt"), EarlierPaletteBytes()))
+        if (kind != QLatin1String("new") && !writeRaw(file + QStringLiteral("/inside.txt"), earlierPaletteBytes()))
             return QString();
-    } else if (kind != QLatin1String("new") && !WriteRaw(file, EarlierPaletteBytes())) {
+    } else if (kind != QLatin1String("new") && !writeRaw(file, earlierPaletteBytes())) {
         return QString();
     }
     if (kind != QLatin1String("symlink"))
         return file;
     const QString link = m_dir->filePath(QStringLiteral("link.txt"));
-    if (::symlink(Encoded(file).constData(), Encoded(link).constData()) != 0)
+    if (::symlink(encoded(file).constData(), encoded(link).constData()) != 0)
         return QString();
     return link;
 }
@@ -266,7 +266,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     const QString area = m_dir->filePath(QStringLiteral("area"));
     QVERIFY(QDir().mkpath(area));
     if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+        QVERIFY2(mountSmallDisk(area, undo), std::strerror(errno));
     if (fault == QLatin1String("path-is-device") && ::geteuid() != 0)
         QSKIP("Making a device node needs root");
     const QString savePath = makeTarget(target, area, fault);
@@ -279,21 +279,21 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     const QString caption = f.window->windowTitle();
 
     if (fault == QLatin1String("full-disk")) {
-        QVERIFY(FillDisk(area));
+        QVERIFY(fillDisk(area));
     } else if (fault == QLatin1String("read-only-mount")) {
-        const QByteArray where = Encoded(area);
+        const QByteArray where = encoded(area);
         QVERIFY2(::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0, std::strerror(errno));
         undo.add([where] { ::umount2(where.constData(), MNT_DETACH); });
         QVERIFY2(::mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0,
                  std::strerror(errno));
     } else if (fault == QLatin1String("immutable-file") || fault == QLatin1String("immutable-folder")) {
         const QString locked = fault == QLatin1String("immutable-file") ? area + QStringLiteral("/palette.txt") : area;
-        if (!SetImmutable(locked, true))
+        if (!setImmutable(locked, true))
             QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
-        undo.add([locked] { SetImmutable(locked, false); });
+        undo.add([locked] { setImmutable(locked, false); });
     }
 
-    const QMap<QString, QByteArray> before = TreeOf(m_dir->path());
+    const QMap<QString, QByteArray> before = treeOf(m_dir->path());
     f.platform.files.answers.enqueue(savePath);
     int injected = 0;
     {
@@ -302,7 +302,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
             const int kind = fault.endsWith(QLatin1String("write")) ? HuebixFaultWrite
                            : fault.endsWith(QLatin1String("fsync")) ? HuebixFaultSync
                                                                     : HuebixFaultRename;
-            huebix_fault_inject(kind, Encoded(area + QLatin1Char('/')).constData());
+            huebix_fault_inject(kind, encoded(area + QLatin1Char('/')).constData());
             duringSave.add([&injected] {
                 injected = huebix_fault_count();
                 huebix_fault_clear();
@@ -317,13 +317,13 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
         }
         f.action("mnuFileSaveAs")->trigger();
     }
-    const QMap<QString, QByteArray> after = TreeOf(m_dir->path());
+    const QMap<QString, QByteArray> after = treeOf(m_dir->path());
 
     if (fault == QLatin1String("none")) {
         QCOMPARE(f.platform.messages.calls.size(), 0);
         QVERIFY(!f.window->isPaletteChanged());
-        QCOMPARE(f.window->paletteState().PaletteFilePath, savePath);
-        const QByteArray written = ContentsOf(area + QStringLiteral("/palette.txt"));
+        QCOMPARE(f.window->paletteState().paletteFilePath, savePath);
+        const QByteArray written = contentsOf(area + QStringLiteral("/palette.txt"));
         QVERIFY(written.contains("\r\nBrick\r\n10,20,30\r\n"));
         QCOMPARE(QFileInfo(savePath).isSymLink(), target == QLatin1String("symlink"));
         QMap<QString, QByteArray> expected = before;
@@ -342,7 +342,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     QCOMPARE(f.platform.messages.calls.first().buttons, MessageButtons::Ok);
     QVERIFY(f.window->isPaletteChanged());
     QCOMPARE(f.window->windowTitle(), caption);
-    QCOMPARE(f.window->paletteState().PaletteFilePath, QString());
+    QCOMPARE(f.window->paletteState().paletteFilePath, QString());
 
     // The closing question still protects the unsaved palette.
     f.platform.messages.answers.enqueue(MessageAnswer::No);
@@ -378,7 +378,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     const QString area = m_dir->filePath(QStringLiteral("area"));
     QVERIFY(QDir().mkpath(area));
     if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+        QVERIFY2(mountSmallDisk(area, undo), std::strerror(errno));
     const QString file = area + QStringLiteral("/palette.txt");
 
     MainWindowFixture f;
@@ -391,18 +391,18 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     if (fault == QLatin1String("removed-folder")) {
         QVERIFY(QDir(area).removeRecursively());
     } else if (fault == QLatin1String("full-disk")) {
-        QVERIFY(FillDisk(area));
+        QVERIFY(fillDisk(area));
     } else if (fault == QLatin1String("immutable-file")) {
-        if (!SetImmutable(file, true))
+        if (!setImmutable(file, true))
             QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
-        undo.add([file] { SetImmutable(file, false); });
+        undo.add([file] { setImmutable(file, false); });
     } else {
         f.platform.files.answers.enqueue(QString()); // the Save As dialog is cancelled
     }
     f.setColour(10, 20, 30);
     f.nameBox(1)->setText(QStringLiteral("Meadow"));
     const QString caption = f.window->windowTitle();
-    const QByteArray onDisk = ContentsOf(file);
+    const QByteArray onDisk = contentsOf(file);
     const qsizetype dialogsBefore = f.platform.files.calls.size();
 
     f.platform.messages.answers.enqueue(MessageAnswer::Yes);
@@ -426,12 +426,12 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     QCOMPARE(shown, expected);
     QVERIFY(f.window->isVisible());
     QVERIFY(f.window->isPaletteChanged());
-    QCOMPARE(f.window->paletteState().MarkColours[0], (Rgb{10, 20, 30}));
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{10, 20, 30}));
     QCOMPARE(f.nameBox(1)->text(), QStringLiteral("Meadow"));
     QCOMPARE(f.window->windowTitle(), caption);
     // Only the Save As dialog of a new palette; Open never shows its own.
     QCOMPARE(f.platform.files.calls.size(), dialogsBefore + (fault == QLatin1String("cancelled-dialog") ? 1 : 0));
-    QCOMPARE(ContentsOf(file), onDisk);
+    QCOMPARE(contentsOf(file), onDisk);
 
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
@@ -445,14 +445,14 @@ void TestSaveFaults::openNeverWaitsForAPipe()
     const QString area = m_dir->filePath(QStringLiteral("area"));
     QVERIFY(QDir().mkpath(area));
     const QString pipe = area + QStringLiteral("/palette.txt");
-    QCOMPARE(::mkfifo(Encoded(pipe).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(encoded(pipe).constData(), 0600), 0);
 
     MainWindowFixture f(false);
     f.platform.files.answers.enqueue(pipe);
     // After 5 s a writer comes and goes, so an open that waits fails the test instead of
     // hanging it.
     std::atomic<bool> finished{false};
-    std::thread rescuer([&finished, name = Encoded(pipe)] {
+    std::thread rescuer([&finished, name = encoded(pipe)] {
         for (int waited = 0; waited < 5000 && !finished; waited += 50)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         while (!finished) {
@@ -464,7 +464,7 @@ void TestSaveFaults::openNeverWaitsForAPipe()
     });
     QElapsedTimer timer;
     timer.start();
-    huebix_fault_inject(HuebixFaultLooksRegular, Encoded(area + QLatin1Char('/')).constData());
+    huebix_fault_inject(HuebixFaultLooksRegular, encoded(area + QLatin1Char('/')).constData());
     f.action("mnuFileOpen")->trigger();
     huebix_fault_clear();
     const qint64 elapsed = timer.elapsed();
@@ -476,7 +476,7 @@ void TestSaveFaults::openNeverWaitsForAPipe()
     QCOMPARE(f.platform.messages.calls.first().text,
              QStringLiteral("The file\r\n\r\n") + pipe + QStringLiteral("\r\n\r\ncould not be opened."));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
-    QCOMPARE(f.window->paletteState().PaletteFilePath, QString());
+    QCOMPARE(f.window->paletteState().paletteFilePath, QString());
     f.window->close();
 }
 
@@ -500,7 +500,7 @@ void TestSaveFaults::fileSizeLimitNeverEndsTheProgram()
 int main(int argc, char* argv[])
 {
     // Before any thread exists, so the whole process is in the namespace.
-    EnterPrivateMountNamespace();
+    enterPrivateMountNamespace();
     huebix::testing::useTemporaryConfigFolder();
     huebix::HuebixApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -34,11 +34,11 @@ struct Palette {
 };
 
 // Two palettes of different lengths, so a cut or a mix of the two shows.
-Palette PaletteNumber(int which)
+Palette paletteNumber(int which)
 {
     PaletteState state;
-    ResetColourMarks(state);
-    Palette palette{state.LoadedNames, state.LoadedColours};
+    resetColourMarks(state);
+    Palette palette{state.loadedNames, state.loadedColours};
     if (which == 1) {
         for (int m = 0; m < MarkCount; ++m) {
             palette.names[m] = QStringLiteral("A much longer name for mark %1, to change the file's size").arg(m);
@@ -48,21 +48,21 @@ Palette PaletteNumber(int which)
     return palette;
 }
 
-QByteArray BytesOf(int which)
+QByteArray bytesOf(int which)
 {
-    const Palette palette = PaletteNumber(which);
-    return EncodePaletteFile(PaletteFileLines(palette.names, palette.colours, QString()));
+    const Palette palette = paletteNumber(which);
+    return encodePaletteFile(paletteFileLines(palette.names, palette.colours, QString()));
 }
 
-bool Save(const QString& path, int which)
+bool save(const QString& path, int which)
 {
-    const Palette palette = PaletteNumber(which);
+    const Palette palette = paletteNumber(which);
     PaletteState state;
-    state.MarkColours = palette.colours;
-    return WritePaletteFile(path, palette.names, state, QString());
+    state.markColours = palette.colours;
+    return writePaletteFile(path, palette.names, state, QString());
 }
 
-QByteArray ContentsOf(const QString& path)
+QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -70,14 +70,14 @@ QByteArray ContentsOf(const QString& path)
 
 // The child: tells the parent it is about to save, then saves the other palette, and
 // again, until it is killed.
-int KeepSaving(const QString& path)
+int keepSaving(const QString& path)
 {
-    int which = ContentsOf(path) == BytesOf(0) ? 1 : 0;
+    int which = contentsOf(path) == bytesOf(0) ? 1 : 0;
     const char ready[] = "saving\n";
     if (::write(STDOUT_FILENO, ready, sizeof ready - 1) != sizeof ready - 1)
         return 1;
     for (;;) {
-        if (!Save(path, which))
+        if (!save(path, which))
             return 2;
         which = 1 - which;
     }
@@ -103,15 +103,15 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("palette.txt"));
-    QVERIFY(Save(path, 0));
-    const QByteArray bytes[2] = {BytesOf(0), BytesOf(1)};
-    QCOMPARE(ContentsOf(path), bytes[0]);
+    QVERIFY(save(path, 0));
+    const QByteArray bytes[2] = {bytesOf(0), bytesOf(1)};
+    QCOMPARE(contentsOf(path), bytes[0]);
 
     int unchanged = 0;
     int changed = 0;
     int leftovers = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        const QByteArray old = ContentsOf(path);
+        const QByteArray old = contentsOf(path);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -123,7 +123,7 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit); // it was still saving, not failing
 
-        const QByteArray now = ContentsOf(path);
+        const QByteArray now = contentsOf(path);
         QVERIFY2(now == bytes[0] || now == bytes[1],
                  qPrintable(QStringLiteral("after kill %1 of seed %2 the file holds %3 bytes of neither palette")
                                 .arg(kill).arg(seed).arg(now.size())));
@@ -148,7 +148,7 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], SavingChildArgument) == 0)
-        return KeepSaving(QString::fromLocal8Bit(argv[2]));
+        return keepSaving(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestSaveCrash tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -17,13 +17,13 @@
 #include <unistd.h>
 
 using namespace huebix;
-using huebix::testing::SetImmutable;
+using huebix::testing::setImmutable;
 
 namespace {
 
 const QByteArray OldBytes("old palette\r\n");
 
-QByteArray PaletteBytes()
+QByteArray paletteBytes()
 {
     QByteArray bytes;
     for (int i = 0; i < 100; ++i)
@@ -31,7 +31,7 @@ QByteArray PaletteBytes()
     return bytes;
 }
 
-QByteArray ContentsOf(const QString& path)
+QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -39,13 +39,13 @@ QByteArray ContentsOf(const QString& path)
     return file.readAll();
 }
 
-bool WriteRaw(const QString& path, const QByteArray& bytes)
+bool writeRaw(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-QStringList EntriesOf(const QString& folder)
+QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                   | QDir::NoDotAndDotDot, QDir::Name);
@@ -53,24 +53,24 @@ QStringList EntriesOf(const QString& folder)
 
 class ImmutableGuard {
 public:
-    explicit ImmutableGuard(QString path) : path_(std::move(path)) {}
-    ~ImmutableGuard() { SetImmutable(path_, false); }
+    explicit ImmutableGuard(QString path) : m_path(std::move(path)) {}
+    ~ImmutableGuard() { setImmutable(m_path, false); }
     ImmutableGuard(const ImmutableGuard&) = delete;
     ImmutableGuard& operator=(const ImmutableGuard&) = delete;
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 class MountGuard {
 public:
-    explicit MountGuard(QString path) : path_(std::move(path)) {}
-    ~MountGuard() { ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH); }
+    explicit MountGuard(QString path) : m_path(std::move(path)) {}
+    ~MountGuard() { ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH); }
     MountGuard(const MountGuard&) = delete;
     MountGuard& operator=(const MountGuard&) = delete;
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 } // namespace
@@ -93,52 +93,52 @@ private slots:
     void fileSizeLimitKeepsExistingFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString& name) const { return m_dir->filePath(name); }
 };
 
 void WriteFileAtomicallyTest::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
 }
 
 void WriteFileAtomicallyTest::createsNewFile()
 {
-    QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
-    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+    QVERIFY(writeFileAtomically(path("palette.txt"), paletteBytes()));
+    QCOMPARE(contentsOf(path("palette.txt")), paletteBytes());
+    QCOMPARE(entriesOf(m_dir->path()), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
 {
-    const QByteArray longer = PaletteBytes() + PaletteBytes();
-    QVERIFY(WriteRaw(path("palette.txt"), longer));
+    const QByteArray longer = paletteBytes() + paletteBytes();
+    QVERIFY(writeRaw(path("palette.txt"), longer));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path("palette.txt"), mode));
 
-    QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
+    QVERIFY(writeFileAtomically(path("palette.txt"), paletteBytes()));
+    QCOMPARE(contentsOf(path("palette.txt")), paletteBytes());
     // Compared without the "current user" bits, which repeat the owner's here.
     const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
     QCOMPARE(QFile::permissions(path("palette.txt")) & ownerGroupOther, mode);
-    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+    QCOMPARE(entriesOf(m_dir->path()), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::savesThroughSymbolicLink()
 {
-    QVERIFY(QDir(dir_->path()).mkdir("real"));
-    QVERIFY(WriteRaw(path("real/palette.txt"), OldBytes));
+    QVERIFY(QDir(m_dir->path()).mkdir("real"));
+    QVERIFY(writeRaw(path("real/palette.txt"), OldBytes));
     // A relative link, resolved against the link's own folder.
     QVERIFY(::symlink("real/palette.txt", QFile::encodeName(path("link.txt")).constData()) == 0);
 
-    QVERIFY(WriteFileAtomically(path("link.txt"), PaletteBytes()));
+    QVERIFY(writeFileAtomically(path("link.txt"), paletteBytes()));
     const QFileInfo link(path("link.txt"));
     QVERIFY(link.isSymLink());
     QCOMPARE(link.symLinkTarget(), QFileInfo(path("real/palette.txt")).absoluteFilePath());
-    QCOMPARE(ContentsOf(path("real/palette.txt")), PaletteBytes());
-    QCOMPARE(EntriesOf(dir_->path()), (QStringList{"link.txt", "real"}));
-    QCOMPARE(EntriesOf(path("real")), QStringList{"palette.txt"});
+    QCOMPARE(contentsOf(path("real/palette.txt")), paletteBytes());
+    QCOMPARE(entriesOf(m_dir->path()), (QStringList{"link.txt", "real"}));
+    QCOMPARE(entriesOf(path("real")), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::unusablePathFails_data()
@@ -155,16 +155,16 @@ void WriteFileAtomicallyTest::unusablePathFails()
 {
     QFETCH(QString, target);
 
-    QVERIFY(QDir(dir_->path()).mkdir("folder"));
-    QVERIFY(WriteRaw(path("other.txt"), OldBytes));
+    QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    QVERIFY(writeRaw(path("other.txt"), OldBytes));
     QVERIFY(::symlink("missing/palette.txt", QFile::encodeName(path("dangling.txt")).constData())
             == 0);
-    const QStringList before = EntriesOf(dir_->path());
+    const QStringList before = entriesOf(m_dir->path());
 
-    QVERIFY(!WriteFileAtomically(target.isEmpty() ? target : path(target), PaletteBytes()));
-    QCOMPARE(EntriesOf(dir_->path()), before);
-    QCOMPARE(EntriesOf(path("folder")), QStringList{});
-    QCOMPARE(ContentsOf(path("other.txt")), OldBytes);
+    QVERIFY(!writeFileAtomically(target.isEmpty() ? target : path(target), paletteBytes()));
+    QCOMPARE(entriesOf(m_dir->path()), before);
+    QCOMPARE(entriesOf(path("folder")), QStringList{});
+    QCOMPARE(contentsOf(path("other.txt")), OldBytes);
 }
 
 void WriteFileAtomicallyTest::onlyARegularFileIsReplaced_data()
@@ -193,10 +193,10 @@ void WriteFileAtomicallyTest::onlyARegularFileIsReplaced()
             QSKIP("Making a device node needs privilege");
         QVERIFY(link("device", "link-to-device.txt"));
     }
-    const QStringList before = EntriesOf(dir_->path());
+    const QStringList before = entriesOf(m_dir->path());
 
-    QVERIFY(!WriteFileAtomically(path(target), PaletteBytes()));
-    QCOMPARE(EntriesOf(dir_->path()), before);
+    QVERIFY(!writeFileAtomically(path(target), paletteBytes()));
+    QCOMPARE(entriesOf(m_dir->path()), before);
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(path("pipe")).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
@@ -208,40 +208,40 @@ void WriteFileAtomicallyTest::onlyARegularFileIsReplaced()
 
 void WriteFileAtomicallyTest::immutableFileKept()
 {
-    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
-    if (!SetImmutable(path("palette.txt"), true))
+    QVERIFY(writeRaw(path("palette.txt"), OldBytes));
+    if (!setImmutable(path("palette.txt"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("palette.txt"));
 
-    QVERIFY(!WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
-    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+    QVERIFY(!writeFileAtomically(path("palette.txt"), paletteBytes()));
+    QCOMPARE(contentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(entriesOf(m_dir->path()), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::immutableFolderKept()
 {
-    QVERIFY(QDir(dir_->path()).mkdir("locked"));
-    QVERIFY(WriteRaw(path("locked/palette.txt"), OldBytes));
-    if (!SetImmutable(path("locked"), true))
+    QVERIFY(QDir(m_dir->path()).mkdir("locked"));
+    QVERIFY(writeRaw(path("locked/palette.txt"), OldBytes));
+    if (!setImmutable(path("locked"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("locked"));
 
-    QVERIFY(!WriteFileAtomically(path("locked/palette.txt"), PaletteBytes()));
-    QVERIFY(!WriteFileAtomically(path("locked/new.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("locked/palette.txt")), OldBytes);
-    QCOMPARE(EntriesOf(path("locked")), QStringList{"palette.txt"});
+    QVERIFY(!writeFileAtomically(path("locked/palette.txt"), paletteBytes()));
+    QVERIFY(!writeFileAtomically(path("locked/new.txt"), paletteBytes()));
+    QCOMPARE(contentsOf(path("locked/palette.txt")), OldBytes);
+    QCOMPARE(entriesOf(path("locked")), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
 {
-    QVERIFY(QDir(dir_->path()).mkdir("small"));
+    QVERIFY(QDir(m_dir->path()).mkdir("small"));
     const QByteArray mountPoint = QFile::encodeName(path("small"));
     if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
         QSKIP(qPrintable(QStringLiteral("Cannot mount a small tmpfs here (%1)")
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     const MountGuard guard(path("small"));
 
-    QVERIFY(WriteRaw(path("small/palette.txt"), OldBytes));
+    QVERIFY(writeRaw(path("small/palette.txt"), OldBytes));
     {
         // Fill the disk to the last byte.
         QFile filler(path("small/filler"));
@@ -250,29 +250,29 @@ void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
         while (filler.write(block) == block.size()) {
         }
     }
-    const QStringList before = EntriesOf(path("small"));
+    const QStringList before = entriesOf(path("small"));
 
     // A small file fails only when its bytes leave the write buffer.
-    QVERIFY(!WriteFileAtomically(path("small/palette.txt"), QByteArray("tiny\r\n")));
-    QVERIFY(!WriteFileAtomically(path("small/palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("small/palette.txt")), OldBytes);
-    QCOMPARE(EntriesOf(path("small")), before);
+    QVERIFY(!writeFileAtomically(path("small/palette.txt"), QByteArray("tiny\r\n")));
+    QVERIFY(!writeFileAtomically(path("small/palette.txt"), paletteBytes()));
+    QCOMPARE(contentsOf(path("small/palette.txt")), OldBytes);
+    QCOMPARE(entriesOf(path("small")), before);
 }
 
 void WriteFileAtomicallyTest::fileSizeLimitKeepsExistingFile()
 {
-    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
+    QVERIFY(writeRaw(path("palette.txt"), OldBytes));
     rlimit previous{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
     rlimit limited = previous;
     limited.rlim_cur = 1000; // lowering the soft limit needs no privilege
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
-    const bool written = WriteFileAtomically(path("palette.txt"), PaletteBytes());
+    const bool written = writeFileAtomically(path("palette.txt"), paletteBytes());
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
 
     QVERIFY(!written);
-    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
-    QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
+    QCOMPARE(contentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(entriesOf(m_dir->path()), QStringList{"palette.txt"});
 }
 
 QTEST_GUILESS_MAIN(WriteFileAtomicallyTest)

@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(button->data().toString(), keys[i]);
             QCOMPARE(button->toolTip(), toolTips[i]);
             QVERIFY(button->isCheckable());
-            QCOMPARE(button->icon().cacheKey(), ToolbarIcon(images[i]).cacheKey());
+            QCOMPARE(button->icon().cacheKey(), toolbarIcon(images[i]).cacheKey());
             QVERIFY(!button->text().isEmpty());
         }
         QVERIFY(buttons[0]->actionGroup());
@@ -208,7 +208,7 @@ private slots:
         }
         const ColourTables& tables = colourTables();
         const bool alphabetical = window.isSortedAlphabetically();
-        const auto& entries = alphabetical ? tables.JavaScriptEntries : tables.DotNetEntries;
+        const auto& entries = alphabetical ? tables.javaScriptEntries : tables.dotNetEntries;
         for (int i = 0; i < 140; ++i) {
             applied.calls.clear();
             pressSquare(window.squareGrid(), i);

@@ -208,7 +208,7 @@ private slots:
             QTest::mousePress(window.squareGrid(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(next.left(), 20));
             QCOMPARE(applied.calls,
-                     QList<Rgb>{parseCode(colourTables().FailsafeCodes[i + 1])});
+                     QList<Rgb>{parseCode(colourTables().failsafeCodes[i + 1])});
         }
     }
 
@@ -232,11 +232,11 @@ private slots:
             const QString toolTip = grid->squareToolTip(i);
             QCOMPARE(parseCode(toolTip.mid(toolTip.indexOf(QLatin1Char('#')))), colour);
             if (form == Form::Websafe)
-                QCOMPARE(colour, tables.WebsafeChannels[i]);
+                QCOMPARE(colour, tables.websafeChannels[i]);
             else if (form == Form::Failsafe)
-                QCOMPARE(toolTip, tables.FailsafeCodes[i]);
+                QCOMPARE(toolTip, tables.failsafeCodes[i]);
             else
-                QCOMPARE(toolTip, tables.JavaScriptEntries[i]);
+                QCOMPARE(toolTip, tables.javaScriptEntries[i]);
         }
     }
 

@@ -14,7 +14,7 @@ using namespace huebix;
 
 namespace {
 
-const QStringList kKeys{"New",     "Open", "Notepad",    "Save", "Copy",   "Paste",  "Find",
+const QStringList ToolbarKeys{"New",     "Open", "Notepad",    "Save", "Copy",   "Paste",  "Find",
                         "Custom",  "Options", "Help", "Properties", "Back", "Forward"};
 
 // True when some pixel of the picture is not fully transparent.
@@ -33,7 +33,7 @@ bool hasVisiblePixels(const QImage& image)
 void addKeyRows()
 {
     QTest::addColumn<QString>("key");
-    for (const QString& key : kKeys)
+    for (const QString& key : ToolbarKeys)
         QTest::newRow(qPrintable(key)) << key;
 }
 
@@ -54,7 +54,7 @@ private slots:
     void everyKeyDrawsAtToolbarSize()
     {
         QFETCH(QString, key);
-        const QIcon icon = ToolbarIcon(key);
+        const QIcon icon = toolbarIcon(key);
         QVERIFY(!icon.isNull());
         QVERIFY(!icon.pixmap(16, 16).isNull());
     }
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, key);
         QIcon::setThemeName(QStringLiteral("huebix-no-such-theme"));
         QIcon::setFallbackThemeName(QStringLiteral("huebix-no-such-theme"));
-        const QIcon icon = ToolbarIcon(key);
+        const QIcon icon = toolbarIcon(key);
         QVERIFY(!icon.isNull());
         const QPixmap pixmap = icon.pixmap(16, 16);
         QVERIFY(!pixmap.isNull());
@@ -78,7 +78,7 @@ private slots:
     void ownDrawingsLoad()
     {
         QFETCH(QString, key);
-        const QIcon icon = ToolbarFallbackIcon(key);
+        const QIcon icon = toolbarFallbackIcon(key);
         QVERIFY(!icon.isNull());
         const QPixmap pixmap = icon.pixmap(16, 16);
         QVERIFY(!pixmap.isNull());
@@ -105,8 +105,8 @@ private slots:
     void unknownKeysGiveNullIcon()
     {
         QFETCH(QString, key);
-        QVERIFY(ToolbarIcon(key).isNull());
-        QVERIFY(ToolbarFallbackIcon(key).isNull());
+        QVERIFY(toolbarIcon(key).isNull());
+        QVERIFY(toolbarFallbackIcon(key).isNull());
     }
 
     // A second lookup hands back the cached icon rather than loading it again.
@@ -114,8 +114,8 @@ private slots:
     void repeatedLookupsShareOneIcon()
     {
         QFETCH(QString, key);
-        const QIcon first = ToolbarIcon(key);
-        const QIcon second = ToolbarIcon(key);
+        const QIcon first = toolbarIcon(key);
+        const QIcon second = toolbarIcon(key);
         QCOMPARE(second.cacheKey(), first.cacheKey());
     }
 
@@ -142,14 +142,14 @@ private slots:
         QIcon::setThemeSearchPaths({folder.path()});
         QIcon::setThemeName(QStringLiteral("huebix-test-theme"));
 
-        const QImage themed = ToolbarIcon(QStringLiteral("New")).pixmap(16, 16).toImage();
+        const QImage themed = toolbarIcon(QStringLiteral("New")).pixmap(16, 16).toImage();
         QCOMPARE(themed.pixelColor(8, 8), QColor(Qt::red));
 
         for (const QString& key : {QStringLiteral("Open"), QStringLiteral("Save")}) {
-            const QImage shown = ToolbarIcon(key).pixmap(16, 16).toImage();
+            const QImage shown = toolbarIcon(key).pixmap(16, 16).toImage();
             QVERIFY2(!shown.isNull(), qPrintable(key));
             QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-                     ToolbarFallbackIcon(key).pixmap(16, 16).toImage().convertToFormat(
+                     toolbarFallbackIcon(key).pixmap(16, 16).toImage().convertToFormat(
                          QImage::Format_ARGB32));
         }
     }

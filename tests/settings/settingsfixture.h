@@ -14,15 +14,15 @@
 namespace huebix::testing {
 
 // Settings as an earlier load could have left them in memory, so a test sees what a load overwrites.
-inline Settings UsedSettings()
+inline Settings usedSettings()
 {
     Settings settings;
-    settings.CustomFormat = QStringLiteral("old");
-    settings.FormatIndex = 7;
-    settings.CurrentFormatIndex = 9;
-    settings.SortIndex = 1;
-    settings.PromptToSave = 0;
-    settings.StandardFolder = QStringLiteral("/nowhere");
+    settings.customFormat = QStringLiteral("old");
+    settings.formatIndex = 7;
+    settings.currentFormatIndex = 9;
+    settings.sortIndex = 1;
+    settings.promptToSave = 0;
+    settings.standardFolder = QStringLiteral("/nowhere");
     return settings;
 }
 
@@ -75,15 +75,15 @@ private:
 // The real store, with every read and write recorded as "read Name" / "write Name=Text".
 class RecordingStore : public RegistryStringHandler {
 public:
-    QString ReadString(quint32 hive, const QString& key, const QString& valueName) override
+    QString readString(quint32 hive, const QString& key, const QString& valueName) override
     {
         calls.append(QStringLiteral("read ") + valueName);
-        return RegistryStringHandler::ReadString(hive, key, valueName);
+        return RegistryStringHandler::readString(hive, key, valueName);
     }
-    bool WriteString(quint32 hive, const QString& key, const QString& valueName, const QString& data) override
+    bool writeString(quint32 hive, const QString& key, const QString& valueName, const QString& data) override
     {
         calls.append(QStringLiteral("write ") + valueName + QLatin1Char('=') + data);
-        return RegistryStringHandler::WriteString(hive, key, valueName, data);
+        return RegistryStringHandler::writeString(hive, key, valueName, data);
     }
     QStringList writes() const
     {
@@ -98,10 +98,10 @@ public:
 };
 
 // One stored value as the program reads it.
-inline QString StoredValue(const QString& valueName)
+inline QString storedValue(const QString& valueName)
 {
     RegistryStringHandler store;
-    return store.ReadString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"), valueName);
+    return store.readString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"), valueName);
 }
 
 } // namespace huebix::testing

@@ -26,7 +26,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, customFormat);
         QFETCH(QString, expected);
-        QCOMPARE(BuildFormatExample(position, customFormat), expected);
+        QCOMPARE(buildFormatExample(position, customFormat), expected);
     }
 
     void insertToken_data()
@@ -54,7 +54,7 @@ private slots:
         QFETCH(int, selectionLength);
         QFETCH(QString, expected);
         QFETCH(int, caret);
-        const TokenInsertion result = InsertToken(text, selectionStart, selectionLength, QStringLiteral("%UR%"));
+        const TokenInsertion result = huebix::insertToken(text, selectionStart, selectionLength, QStringLiteral("%UR%"));
         QCOMPARE(result.text, expected);
         QCOMPARE(result.caret, caret);
     }

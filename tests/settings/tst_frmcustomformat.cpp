@@ -17,7 +17,7 @@
 using namespace huebix;
 using huebix::testing::FakePlatform;
 using huebix::testing::RecordingStore;
-using huebix::testing::StoredValue;
+using huebix::testing::storedValue;
 using huebix::testing::TemporaryUserFolders;
 
 class TestFrmCustomFormat : public QObject {
@@ -151,8 +151,8 @@ private slots:
         button(*dialog, "cmdOK")->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(m_store.writes(), QStringList{QStringLiteral("CustomFormat=%ur% %XY% #")});
-        QCOMPARE(m_settings.CustomFormat, QStringLiteral("%ur% %XY% #"));
-        QCOMPARE(StoredValue(QStringLiteral("CustomFormat")), QStringLiteral("%ur% %XY% #"));
+        QCOMPARE(m_settings.customFormat, QStringLiteral("%ur% %XY% #"));
+        QCOMPARE(storedValue(QStringLiteral("CustomFormat")), QStringLiteral("%ur% %XY% #"));
     }
 
     void enterIsOk()
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         // An empty template is a template too.
         QCOMPARE(m_store.writes(), QStringList{QStringLiteral("CustomFormat=")});
-        QCOMPARE(StoredValue(QStringLiteral("CustomFormat")), QString());
+        QCOMPARE(storedValue(QStringLiteral("CustomFormat")), QString());
     }
 
     void pastedLineBreaksAndTabsBecomeBlanks_data()
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(edit(*dialog)->text(), shown);
         QCOMPARE(edit(*dialog)->cursorPosition(), static_cast<int>(shown.size()));
         button(*dialog, "cmdOK")->click();
-        QCOMPARE(m_settings.CustomFormat, shown);
+        QCOMPARE(m_settings.customFormat, shown);
     }
 
     void closingWithoutOkStoresNothing_data()
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(m_store.writes(), QStringList());
-        QCOMPARE(m_settings.CustomFormat, QStringLiteral("old"));
+        QCOMPARE(m_settings.customFormat, QStringLiteral("old"));
     }
 
     void tabOrder()
@@ -245,7 +245,7 @@ private slots:
         dialog->show();
         button(*dialog, "cmdHelp")->click();
         QCOMPARE(m_platform->help.topics.size(), 1);
-        QCOMPARE(m_platform->help.topics.first().first, HelpFilePath());
+        QCOMPARE(m_platform->help.topics.first().first, helpFilePath());
         QCOMPARE(m_platform->help.topics.first().second, QStringLiteral("huebix10.htm"));
         QVERIFY(m_platform->messages.calls.isEmpty());
         QVERIFY(dialog->isVisible());
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(message.icon, MessageIcon::Information);
         QCOMPARE(message.buttons, MessageButtons::Ok);
         QCOMPARE(edit(*dialog)->text(), QString());
-        QCOMPARE(StoredValue(QStringLiteral("FormatIndex")), QStringLiteral("0"));
+        QCOMPARE(storedValue(QStringLiteral("FormatIndex")), QStringLiteral("0"));
     }
 
 private:

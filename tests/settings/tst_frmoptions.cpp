@@ -15,7 +15,7 @@
 using namespace huebix;
 using huebix::testing::FakePlatform;
 using huebix::testing::RecordingStore;
-using huebix::testing::StoredValue;
+using huebix::testing::storedValue;
 using huebix::testing::TemporaryUserFolders;
 
 class TestFrmOptions : public QObject {
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, customFormat);
         QFETCH(QString, example);
         RecordingStore store;
-        QVERIFY(store.WriteString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("CustomFormat"), customFormat));
+        QVERIFY(store.writeString(HKEY_CURRENT_USER_HIVE, SettingsKey, QStringLiteral("CustomFormat"), customFormat));
         PlatformServices services = m_platform->services();
         FrmOptions dialog(m_settings, store, services, false);
         dialog.show();
@@ -114,7 +114,7 @@ private slots:
     {
         PlatformServices services = m_platform->services();
         RecordingStore store;
-        m_settings.CurrentFormatIndex = 8;
+        m_settings.currentFormatIndex = 8;
         FrmOptions dialog(m_settings, store, services, true);
         dialog.show();
         dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"))->setCurrentRow(10);
@@ -130,15 +130,15 @@ private slots:
                                       QStringLiteral("PromptToSave=0"),
                                       QStringLiteral("StandardFolder=") + m_folders->home()};
         QCOMPARE(store.writes(), expected);
-        QCOMPARE(StoredValue(QStringLiteral("FormatIndex")), QStringLiteral("10"));
-        QCOMPARE(StoredValue(QStringLiteral("StandardFolder")), m_folders->home());
-        QCOMPARE(StoredValue(QStringLiteral("CustomFormat")), QString());
-        QCOMPARE(int(m_settings.SortIndex), 1);
-        QCOMPARE(int(m_settings.PromptToSave), 0);
-        QCOMPARE(m_settings.StandardFolder, m_folders->home());
+        QCOMPARE(storedValue(QStringLiteral("FormatIndex")), QStringLiteral("10"));
+        QCOMPARE(storedValue(QStringLiteral("StandardFolder")), m_folders->home());
+        QCOMPARE(storedValue(QStringLiteral("CustomFormat")), QString());
+        QCOMPARE(int(m_settings.sortIndex), 1);
+        QCOMPARE(int(m_settings.promptToSave), 0);
+        QCOMPARE(m_settings.standardFolder, m_folders->home());
         // The standard format applies from the next start only.
-        QCOMPARE(int(m_settings.FormatIndex), 0);
-        QCOMPARE(int(m_settings.CurrentFormatIndex), 8);
+        QCOMPARE(int(m_settings.formatIndex), 0);
+        QCOMPARE(int(m_settings.currentFormatIndex), 8);
     }
 
     void enterIsOk()
@@ -189,9 +189,9 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(store.writes(), QStringList());
-        QCOMPARE(m_settings.SortIndex, before.SortIndex);
-        QCOMPARE(m_settings.PromptToSave, before.PromptToSave);
-        QCOMPARE(m_settings.StandardFolder, before.StandardFolder);
+        QCOMPARE(m_settings.sortIndex, before.sortIndex);
+        QCOMPARE(m_settings.promptToSave, before.promptToSave);
+        QCOMPARE(m_settings.standardFolder, before.standardFolder);
         QCOMPARE(m_folders->settingsFileContent(), QByteArray("[General]\nFormatIndex=4\n"));
     }
 
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(label(dialog, "lblSelectedStandardFolder")->text(), shown.replace(QLatin1Char('@'), m_folders->home()));
         // Nothing is stored before OK.
         QCOMPARE(store.writes(), QStringList());
-        QCOMPARE(m_settings.StandardFolder, m_folders->home());
+        QCOMPARE(m_settings.standardFolder, m_folders->home());
         dialog.close();
     }
 
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(message.title, QStringLiteral("Huebix"));
         QCOMPARE(message.icon, MessageIcon::Information);
         QCOMPARE(message.buttons, MessageButtons::Ok);
-        QCOMPARE(StoredValue(QStringLiteral("SortIndex")), QStringLiteral("0"));
+        QCOMPARE(storedValue(QStringLiteral("SortIndex")), QStringLiteral("0"));
 
         dialog.show();
         QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("lstStandardFormat"))->currentRow(), 0);

@@ -17,9 +17,9 @@
 
 using namespace huebix;
 using huebix::testing::RecordingStore;
-using huebix::testing::StoredValue;
+using huebix::testing::storedValue;
 using huebix::testing::TemporaryUserFolders;
-using huebix::testing::UsedSettings;
+using huebix::testing::usedSettings;
 
 namespace {
 
@@ -28,7 +28,7 @@ enum class Outcome { Loads, Restores, Either };
 // How the settings file is put in place, for the rows that are not plain file content.
 enum class Placement { Content, Folder, DanglingLink, LinkLoop, Fifo, EndlessDevice, NoPermissions };
 
-QByteArray Garbage(int size, unsigned seed)
+QByteArray garbageBytes(int size, unsigned seed)
 {
     std::mt19937 random(seed);
     QByteArray bytes(size, Qt::Uninitialized);
@@ -37,25 +37,25 @@ QByteArray Garbage(int size, unsigned seed)
     return bytes;
 }
 
-bool AreDefaults(const Settings& settings)
+bool areDefaults(const Settings& settings)
 {
-    return settings.CustomFormat.isEmpty() && settings.FormatIndex == 0 && settings.CurrentFormatIndex == 0
-        && settings.SortIndex == 0 && settings.PromptToSave == 1 && settings.StandardFolder == settings.DefaultFolder;
+    return settings.customFormat.isEmpty() && settings.formatIndex == 0 && settings.currentFormatIndex == 0
+        && settings.sortIndex == 0 && settings.promptToSave == 1 && settings.standardFolder == settings.defaultFolder;
 }
 
-bool AreUsable(const Settings& settings)
+bool areUsable(const Settings& settings)
 {
-    return settings.CustomFormat.size() <= CustomFormatMaxLength && settings.FormatIndex >= 0
-        && settings.FormatIndex < CodeFormatCount && settings.CurrentFormatIndex == settings.FormatIndex
-        && (settings.SortIndex == 0 || settings.SortIndex == 1)
-        && (settings.PromptToSave == 0 || settings.PromptToSave == 1) && IsUsableFolder(settings.StandardFolder);
+    return settings.customFormat.size() <= CustomFormatMaxLength && settings.formatIndex >= 0
+        && settings.formatIndex < CodeFormatCount && settings.currentFormatIndex == settings.formatIndex
+        && (settings.sortIndex == 0 || settings.sortIndex == 1)
+        && (settings.promptToSave == 0 || settings.promptToSave == 1) && isUsableFolder(settings.standardFolder);
 }
 
-bool SameSettings(const Settings& a, const Settings& b)
+bool sameSettings(const Settings& a, const Settings& b)
 {
-    return a.CustomFormat == b.CustomFormat && a.FormatIndex == b.FormatIndex
-        && a.CurrentFormatIndex == b.CurrentFormatIndex && a.SortIndex == b.SortIndex
-        && a.PromptToSave == b.PromptToSave && a.StandardFolder == b.StandardFolder;
+    return a.customFormat == b.customFormat && a.formatIndex == b.formatIndex
+        && a.currentFormatIndex == b.currentFormatIndex && a.sortIndex == b.sortIndex
+        && a.promptToSave == b.promptToSave && a.standardFolder == b.standardFolder;
 }
 
 } // namespace
@@ -135,8 +135,8 @@ void TestHostileSettings::hostileStoreLoadsOrRestores_data()
     row("section-repeated", g + "FormatIndex=3\n" + g + "FormatIndex=4\n", Outcome::Either);
 
     // Files that are not INI.
-    row("random-bytes", Garbage(4096, 1), Outcome::Either);
-    row("random-bytes-after-values", g + "FormatIndex=5\n" + Garbage(4096, 2), Outcome::Either);
+    row("random-bytes", garbageBytes(4096, 1), Outcome::Either);
+    row("random-bytes-after-values", g + "FormatIndex=5\n" + garbageBytes(4096, 2), Outcome::Either);
     row("zero-bytes", QByteArray(4096, '\0'), Outcome::Either);
     row("lines-without-equals-sign", g + "FormatIndex\nSortIndex 1\n=\n==\n", Outcome::Either);
     row("unterminated-section", "[General\nFormatIndex=12\n", Outcome::Either);
@@ -196,17 +196,17 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
         break;
     }
 
-    Settings settings = UsedSettings();
+    Settings settings = usedSettings();
     RecordingStore store;
-    const bool restored = LoadSettings(settings, store, false);
+    const bool restored = loadSettings(settings, store, false);
     if (outcome != Outcome::Either)
         QCOMPARE(restored, outcome == Outcome::Restores);
 
     if (restored) {
-        QVERIFY(AreDefaults(settings));
+        QVERIFY(areDefaults(settings));
         const QStringList defaults = {QStringLiteral("CustomFormat="), QStringLiteral("FormatIndex=0"),
                                       QStringLiteral("SortIndex=0"), QStringLiteral("PromptToSave=1"),
-                                      QStringLiteral("StandardFolder=") + settings.DefaultFolder};
+                                      QStringLiteral("StandardFolder=") + settings.defaultFolder};
         QCOMPARE(store.writes(), defaults);
         if (placement == Placement::Content) {
             // The file itself now holds the defaults, whatever it held before.
@@ -216,23 +216,23 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
                      written.left(200).constData());
         }
     } else {
-        QVERIFY(AreUsable(settings));
+        QVERIFY(areUsable(settings));
         QCOMPARE(store.writes(), QStringList());
         if (formatIndex >= 0)
-            QCOMPARE(int(settings.FormatIndex), formatIndex);
+            QCOMPARE(int(settings.formatIndex), formatIndex);
         if (!customFormat.isNull())
-            QCOMPARE(settings.CustomFormat, customFormat);
+            QCOMPARE(settings.customFormat, customFormat);
     }
 
     // The store stays readable, and the next start takes what it finds there silently.
     RecordingStore nextStore;
-    Settings next = UsedSettings();
-    QVERIFY(!LoadSettings(next, nextStore, false));
+    Settings next = usedSettings();
+    QVERIFY(!loadSettings(next, nextStore, false));
     QCOMPARE(nextStore.writes(), QStringList());
-    QVERIFY(SameSettings(next, settings));
+    QVERIFY(sameSettings(next, settings));
     if (placement == Placement::Content)
-        QCOMPARE(StoredValue(FormatIndexValueName).isEmpty() ? 0 : StoredValue(FormatIndexValueName).toInt(),
-                 int(settings.FormatIndex));
+        QCOMPARE(storedValue(FormatIndexValueName).isEmpty() ? 0 : storedValue(FormatIndexValueName).toInt(),
+                 int(settings.formatIndex));
 }
 
 // What may stand where the store keeps its lock file.
@@ -277,7 +277,7 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock()
     case LockPlacement::HugeGarbage: {
         QFile file(lock);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray garbage = Garbage(placement == LockPlacement::HugeGarbage ? 1 << 20 : 64, 7);
+        const QByteArray garbage = garbageBytes(placement == LockPlacement::HugeGarbage ? 1 << 20 : 64, 7);
         QCOMPARE(file.write(garbage), garbage.size());
         file.close();
         if (placement == LockPlacement::StaleGarbage)
@@ -290,12 +290,12 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock()
     RegistryStringHandler store;
     QElapsedTimer timer;
     timer.start();
-    const bool written = store.WriteString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"),
+    const bool written = store.writeString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"),
                                            FormatIndexValueName, QStringLiteral("5"));
     // The lock is given up after about 2 s; QSettings alone would wait 30 s or for ever.
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(written, stored);
-    QCOMPARE(StoredValue(FormatIndexValueName), stored ? QStringLiteral("5") : QStringLiteral("3"));
+    QCOMPARE(storedValue(FormatIndexValueName), stored ? QStringLiteral("5") : QStringLiteral("3"));
     if (!stored) {
         QVERIFY(m_folders->settingsFileContent().contains("FormatIndex=3"));
         // Whatever stood in the lock's place is left as it was.
@@ -310,18 +310,18 @@ void TestHostileSettings::restoreWaitsForAStuckLockOnce()
     m_folders->writeSettingsFile("[General]\nFormatIndex=12\n");
     QFile lock(m_folders->settingsFile() + QStringLiteral(".lock"));
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    QCOMPARE(lock.write(Garbage(64, 9)), 64);
+    QCOMPARE(lock.write(garbageBytes(64, 9)), 64);
     lock.close();
 
-    Settings settings = UsedSettings();
+    Settings settings = usedSettings();
     RecordingStore store;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(LoadSettings(settings, store, false));
+    QVERIFY(loadSettings(settings, store, false));
     // Five values to store, one wait of about 2 s for the lock that stays stuck.
     QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(store.writes().size(), 5);
-    QVERIFY(AreDefaults(settings)); // in memory, as with any other failure to store
+    QVERIFY(areDefaults(settings)); // in memory, as with any other failure to store
     QVERIFY(m_folders->settingsFileContent().contains("FormatIndex=12"));
 }
 

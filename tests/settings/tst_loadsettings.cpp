@@ -9,20 +9,20 @@
 
 using namespace huebix;
 using huebix::testing::RecordingStore;
-using huebix::testing::StoredValue;
+using huebix::testing::storedValue;
 using huebix::testing::TemporaryUserFolders;
-using huebix::testing::UsedSettings;
+using huebix::testing::usedSettings;
 
 namespace {
 
 // A store whose reads fail with an exception at one value.
 class FailingStore : public RegistryStringHandler {
 public:
-    QString ReadString(quint32 hive, const QString& key, const QString& valueName) override
+    QString readString(quint32 hive, const QString& key, const QString& valueName) override
     {
         if (valueName == QLatin1String("SortIndex"))
             throw std::runtime_error("cannot read");
-        return RegistryStringHandler::ReadString(hive, key, valueName);
+        return RegistryStringHandler::readString(hive, key, valueName);
     }
 };
 
@@ -42,16 +42,16 @@ private slots:
 
     void firstRunGivesDefaultsAndWritesNothing()
     {
-        Settings settings = UsedSettings();
+        Settings settings = usedSettings();
         RecordingStore store;
-        QVERIFY(!LoadSettings(settings, store, false));
-        QCOMPARE(settings.CustomFormat, QString());
-        QCOMPARE(int(settings.FormatIndex), 0);
-        QCOMPARE(int(settings.CurrentFormatIndex), 0);
-        QCOMPARE(int(settings.SortIndex), 0);
-        QCOMPARE(int(settings.PromptToSave), 1);
-        QCOMPARE(settings.DefaultFolder, m_folders->home());
-        QCOMPARE(settings.StandardFolder, settings.DefaultFolder);
+        QVERIFY(!loadSettings(settings, store, false));
+        QCOMPARE(settings.customFormat, QString());
+        QCOMPARE(int(settings.formatIndex), 0);
+        QCOMPARE(int(settings.currentFormatIndex), 0);
+        QCOMPARE(int(settings.sortIndex), 0);
+        QCOMPARE(int(settings.promptToSave), 1);
+        QCOMPARE(settings.defaultFolder, m_folders->home());
+        QCOMPARE(settings.standardFolder, settings.defaultFolder);
         QCOMPARE(store.writes(), QStringList());
         QVERIFY(!QFileInfo::exists(m_folders->settingsFile()));
     }
@@ -92,15 +92,15 @@ private slots:
         const QByteArray content = "[General]\n" + lines.replace("@FOLDER@", QFile::encodeName(m_folder));
         m_folders->writeSettingsFile(content);
 
-        Settings settings = UsedSettings();
+        Settings settings = usedSettings();
         RecordingStore store;
-        QVERIFY(!LoadSettings(settings, store, false));
-        QCOMPARE(settings.CustomFormat, customFormat);
-        QCOMPARE(int(settings.FormatIndex), formatIndex);
-        QCOMPARE(int(settings.CurrentFormatIndex), formatIndex);
-        QCOMPARE(int(settings.SortIndex), sortIndex);
-        QCOMPARE(int(settings.PromptToSave), promptToSave);
-        QCOMPARE(settings.StandardFolder,
+        QVERIFY(!loadSettings(settings, store, false));
+        QCOMPARE(settings.customFormat, customFormat);
+        QCOMPARE(int(settings.formatIndex), formatIndex);
+        QCOMPARE(int(settings.currentFormatIndex), formatIndex);
+        QCOMPARE(int(settings.sortIndex), sortIndex);
+        QCOMPARE(int(settings.promptToSave), promptToSave);
+        QCOMPARE(settings.standardFolder,
                  standardFolder.isEmpty() ? m_folders->home() : standardFolder.replace(QStringLiteral("@FOLDER@"), m_folder));
         QCOMPARE(store.writes(), QStringList());
         QCOMPARE(m_folders->settingsFileContent(), content);
@@ -134,28 +134,28 @@ private slots:
         lines.replace("@FOLDER@", QFile::encodeName(m_folder)).replace("@UPPERFOLDER@", QFile::encodeName(upperFolder));
         m_folders->writeSettingsFile("[General]\nCustomFormat=%UR%\n" + lines);
 
-        Settings settings = UsedSettings();
+        Settings settings = usedSettings();
         RecordingStore store;
-        QVERIFY(LoadSettings(settings, store, true));
-        QCOMPARE(settings.CustomFormat, QString());
-        QCOMPARE(int(settings.FormatIndex), 0);
-        QCOMPARE(int(settings.CurrentFormatIndex), 0);
-        QCOMPARE(int(settings.SortIndex), 0);
-        QCOMPARE(int(settings.PromptToSave), 1);
-        QCOMPARE(settings.StandardFolder, m_folders->home());
+        QVERIFY(loadSettings(settings, store, true));
+        QCOMPARE(settings.customFormat, QString());
+        QCOMPARE(int(settings.formatIndex), 0);
+        QCOMPARE(int(settings.currentFormatIndex), 0);
+        QCOMPARE(int(settings.sortIndex), 0);
+        QCOMPARE(int(settings.promptToSave), 1);
+        QCOMPARE(settings.standardFolder, m_folders->home());
         const QStringList defaults = {QStringLiteral("CustomFormat="), QStringLiteral("FormatIndex=0"),
                                       QStringLiteral("SortIndex=0"), QStringLiteral("PromptToSave=1"),
                                       QStringLiteral("StandardFolder=") + m_folders->home()};
         QCOMPARE(store.writes(), defaults);
         for (const QString& written : defaults) {
             const QString name = written.section(QLatin1Char('='), 0, 0);
-            QCOMPARE(StoredValue(name), written.section(QLatin1Char('='), 1));
+            QCOMPARE(storedValue(name), written.section(QLatin1Char('='), 1));
         }
 
         // The restored values are usable: the next start is silent.
         Settings next;
         RecordingStore nextStore;
-        QVERIFY(!LoadSettings(next, nextStore, false));
+        QVERIFY(!loadSettings(next, nextStore, false));
         QCOMPARE(nextStore.writes(), QStringList());
     }
 
@@ -164,7 +164,7 @@ private slots:
         m_folders->writeSettingsFile("[General]\nFormatIndex=12\nSortIndex=1\n");
         Settings settings;
         RecordingStore store;
-        QVERIFY(LoadSettings(settings, store, false));
+        QVERIFY(loadSettings(settings, store, false));
         const QStringList expected = {
             QStringLiteral("read CustomFormat"), QStringLiteral("read FormatIndex"),
             QStringLiteral("write CustomFormat="), QStringLiteral("write FormatIndex=0"),
@@ -176,33 +176,33 @@ private slots:
     void copyingJavaScriptNamesKeepsTheCurrentFormat()
     {
         m_folders->writeSettingsFile("[General]\nFormatIndex=5\n");
-        Settings settings = UsedSettings();
+        Settings settings = usedSettings();
         RegistryStringHandler store;
-        QVERIFY(!LoadSettings(settings, store, true));
-        QCOMPARE(int(settings.FormatIndex), 5);
-        QCOMPARE(int(settings.CurrentFormatIndex), 9);
-        QVERIFY(!LoadSettings(settings, store, false));
-        QCOMPARE(int(settings.CurrentFormatIndex), 5);
+        QVERIFY(!loadSettings(settings, store, true));
+        QCOMPARE(int(settings.formatIndex), 5);
+        QCOMPARE(int(settings.currentFormatIndex), 9);
+        QVERIFY(!loadSettings(settings, store, false));
+        QCOMPARE(int(settings.currentFormatIndex), 5);
     }
 
     void failingReadCountsAsUnusable()
     {
-        Settings settings = UsedSettings();
+        Settings settings = usedSettings();
         FailingStore store;
-        QVERIFY(LoadSettings(settings, store, false));
-        QCOMPARE(int(settings.SortIndex), 0);
-        QCOMPARE(StoredValue(QStringLiteral("PromptToSave")), QStringLiteral("1"));
+        QVERIFY(loadSettings(settings, store, false));
+        QCOMPARE(int(settings.sortIndex), 0);
+        QCOMPARE(storedValue(QStringLiteral("PromptToSave")), QStringLiteral("1"));
     }
 
     void defaultFolderIsTheDesktopOrElseHome()
     {
         Settings settings;
-        QVERIFY(GetDesktopFolder(settings));
-        QCOMPARE(settings.DefaultFolder, m_folders->home());
+        QVERIFY(getDesktopFolder(settings));
+        QCOMPARE(settings.defaultFolder, m_folders->home());
         const QString desktop = m_folders->home() + QStringLiteral("/Desktop");
         QVERIFY(QDir().mkpath(desktop));
-        QVERIFY(GetDesktopFolder(settings));
-        QCOMPARE(settings.DefaultFolder, desktop);
+        QVERIFY(getDesktopFolder(settings));
+        QCOMPARE(settings.defaultFolder, desktop);
     }
 
 private:

@@ -23,9 +23,9 @@ private slots:
     void valuesAreTopLevelKeysOfTheApplicationFile()
     {
         RegistryStringHandler store;
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("5")));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("5")));
         QCOMPARE(m_folders->settingsFileContent(), QByteArray("[General]\nFormatIndex=5\n"));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("5"));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("5"));
     }
 
     void textSurvivesTheFile_data()
@@ -44,13 +44,13 @@ private slots:
     {
         QFETCH(QString, text);
         RegistryStringHandler store;
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("CustomFormat"), text));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("CustomFormat"), text));
         // Read it back from the file alone, in a store that has never seen the value.
         const QByteArray written = m_folders->settingsFileContent();
         m_folders.reset();
         m_folders = std::make_unique<TemporaryUserFolders>();
         m_folders->writeSettingsFile(written);
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("CustomFormat")), text);
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("CustomFormat")), text);
     }
 
     void typedValuesReadAsMissing_data()
@@ -65,24 +65,24 @@ private slots:
         QFETCH(QByteArray, line);
         m_folders->writeSettingsFile("[General]\n" + line + "\nSortIndex=1\n");
         RegistryStringHandler store;
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
     }
 
     void textEndsAtItsFirstZeroCharacter()
     {
         m_folders->writeSettingsFile("[General]\nCustomFormat=ab\\0cd\n");
         RegistryStringHandler store;
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("CustomFormat")), QStringLiteral("ab"));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("CustomFormat")), QStringLiteral("ab"));
     }
 
     void missingKeyOrValueReadsEmpty()
     {
         RegistryStringHandler store;
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
-        QCOMPARE(store.ReadString(CurrentUser, QStringLiteral("Software\\Orvande\\Other"), QStringLiteral("SortIndex")),
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
+        QCOMPARE(store.readString(CurrentUser, QStringLiteral("Software\\Orvande\\Other"), QStringLiteral("SortIndex")),
                  QString());
     }
 
@@ -94,7 +94,7 @@ private slots:
         organisationFile.write("[General]\nFormatIndex=3\n");
         organisationFile.close();
         RegistryStringHandler store;
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
     }
 
     void keyPathsReachTheSameKey_data()
@@ -108,20 +108,20 @@ private slots:
     {
         QFETCH(QString, keyPath);
         RegistryStringHandler store;
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("3")));
-        QCOMPARE(store.ReadString(CurrentUser, keyPath, QStringLiteral("FormatIndex")), QStringLiteral("3"));
-        QVERIFY(store.WriteString(CurrentUser, keyPath, QStringLiteral("FormatIndex"), QStringLiteral("4")));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("4"));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("3")));
+        QCOMPARE(store.readString(CurrentUser, keyPath, QStringLiteral("FormatIndex")), QStringLiteral("3"));
+        QVERIFY(store.writeString(CurrentUser, keyPath, QStringLiteral("FormatIndex"), QStringLiteral("4")));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("4"));
     }
 
     void deeperPartsAreGroups()
     {
         RegistryStringHandler store;
         const QString deeper = Key + QStringLiteral("\\Recent\\Files");
-        QVERIFY(store.WriteString(CurrentUser, deeper, QStringLiteral("First"), QStringLiteral("a.txt")));
+        QVERIFY(store.writeString(CurrentUser, deeper, QStringLiteral("First"), QStringLiteral("a.txt")));
         QCOMPARE(m_folders->settingsFileContent(), QByteArray("[Recent]\nFiles\\First=a.txt\n"));
-        QCOMPARE(store.ReadString(CurrentUser, deeper, QStringLiteral("First")), QStringLiteral("a.txt"));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("First")), QString());
+        QCOMPARE(store.readString(CurrentUser, deeper, QStringLiteral("First")), QStringLiteral("a.txt"));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("First")), QString());
     }
 
     void unknownPlacesFail_data()
@@ -144,9 +144,9 @@ private slots:
         QFETCH(QString, keyPath);
         QFETCH(QString, valueName);
         RegistryStringHandler store;
-        QVERIFY(!store.WriteString(hive, keyPath, valueName, QStringLiteral("1")));
-        QCOMPARE(store.ReadString(hive, keyPath, valueName), QString());
-        QVERIFY(!store.DeleteValue(hive, keyPath, valueName));
+        QVERIFY(!store.writeString(hive, keyPath, valueName, QStringLiteral("1")));
+        QCOMPARE(store.readString(hive, keyPath, valueName), QString());
+        QVERIFY(!store.deleteValue(hive, keyPath, valueName));
         QVERIFY(!QFileInfo::exists(m_folders->configFolder() + QStringLiteral("/Orvande")));
     }
 
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         RegistryStringHandler store;
-        QVERIFY(!store.WriteString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("1")));
+        QVERIFY(!store.writeString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("1")));
     }
 
     void damagedFileGivesWhatCanBeReadAndIsRepairedByAWrite()
@@ -167,40 +167,40 @@ private slots:
         // Both must read the same.
         for (int reader = 0; reader < 2; ++reader) {
             RegistryStringHandler store;
-            QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("3"));
+            QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QStringLiteral("3"));
         }
         RegistryStringHandler store;
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
         QCOMPARE(m_folders->settingsFileContent(), QByteArray("[General]\nFormatIndex=3\nSortIndex=1\n"));
     }
 
     void deleteValue()
     {
         RegistryStringHandler store;
-        QVERIFY(!store.DeleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("1")));
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
-        QVERIFY(store.DeleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
-        QVERIFY(!store.DeleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
+        QVERIFY(!store.deleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("FormatIndex"), QStringLiteral("1")));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
+        QVERIFY(store.deleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("FormatIndex")), QString());
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
+        QVERIFY(!store.deleteValue(CurrentUser, Key, QStringLiteral("FormatIndex")));
     }
 
     void deleteKey()
     {
         RegistryStringHandler store;
         const QString deeper = Key + QStringLiteral("\\Recent");
-        QVERIFY(!store.DeleteKey(CurrentUser, deeper));
-        QVERIFY(store.WriteString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
-        QVERIFY(store.WriteString(CurrentUser, deeper, QStringLiteral("First"), QStringLiteral("a.txt")));
+        QVERIFY(!store.deleteKey(CurrentUser, deeper));
+        QVERIFY(store.writeString(CurrentUser, Key, QStringLiteral("SortIndex"), QStringLiteral("1")));
+        QVERIFY(store.writeString(CurrentUser, deeper, QStringLiteral("First"), QStringLiteral("a.txt")));
         // Like the registry, a key that still has sub-keys stays.
-        QVERIFY(!store.DeleteKey(CurrentUser, Key));
-        QVERIFY(store.DeleteKey(CurrentUser, QLatin1Char('\\') + deeper + QLatin1Char('\\')));
-        QCOMPARE(store.ReadString(CurrentUser, deeper, QStringLiteral("First")), QString());
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
-        QVERIFY(store.DeleteKey(CurrentUser, Key));
-        QCOMPARE(store.ReadString(CurrentUser, Key, QStringLiteral("SortIndex")), QString());
-        QVERIFY(!store.DeleteKey(CurrentUser, Key));
+        QVERIFY(!store.deleteKey(CurrentUser, Key));
+        QVERIFY(store.deleteKey(CurrentUser, QLatin1Char('\\') + deeper + QLatin1Char('\\')));
+        QCOMPARE(store.readString(CurrentUser, deeper, QStringLiteral("First")), QString());
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("SortIndex")), QStringLiteral("1"));
+        QVERIFY(store.deleteKey(CurrentUser, Key));
+        QCOMPARE(store.readString(CurrentUser, Key, QStringLiteral("SortIndex")), QString());
+        QVERIFY(!store.deleteKey(CurrentUser, Key));
     }
 
     void trimKeyPath_data()
@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(QString, keyPath);
         QFETCH(QString, expected);
-        QCOMPARE(RegistryStringHandler::TrimKeyPath(keyPath), expected);
+        QCOMPARE(RegistryStringHandler::trimKeyPath(keyPath), expected);
     }
 
 private:

@@ -38,7 +38,7 @@ private slots:
         QFile file(dir.filePath(QStringLiteral("palette.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QCOMPARE(IsUsableFolder(path.replace(QLatin1Char('@'), dir.path())), usable);
+        QCOMPARE(huebix::isUsableFolder(path.replace(QLatin1Char('@'), dir.path())), usable);
     }
 
     void lastPathPart_data()
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, separator);
         QFETCH(QString, expected);
-        QCOMPARE(LastPathPart(text, separator), expected);
+        QCOMPARE(huebix::lastPathPart(text, separator), expected);
     }
 
     void trimChosenFolder_data()
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, chosen);
         QFETCH(QString, expected);
-        QCOMPARE(TrimChosenFolder(chosen), expected);
+        QCOMPARE(huebix::trimChosenFolder(chosen), expected);
     }
 };
 

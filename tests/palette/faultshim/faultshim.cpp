@@ -22,7 +22,7 @@ char g_prefix[4096] = {};
 
 // The C library's own function of that name, found once.
 template <typename Function>
-Function Next(const char* name, std::atomic<Function>& slot)
+Function nextSymbol(const char* name, std::atomic<Function>& slot)
 {
     Function found = slot.load(std::memory_order_acquire);
     if (!found) {
@@ -32,7 +32,7 @@ Function Next(const char* name, std::atomic<Function>& slot)
     return found;
 }
 
-bool UnderPrefix(const char* path)
+bool pathUnderPrefix(const char* path)
 {
     const std::size_t length = std::strlen(g_prefix);
     return path && length > 0 && std::strncmp(path, g_prefix, length) == 0;
@@ -40,7 +40,7 @@ bool UnderPrefix(const char* path)
 
 // The path an open file descriptor stands for; a file without a name yet (O_TMPFILE)
 // reads as "<folder>/#<number> (deleted)", still under its folder.
-bool DescriptorUnderPrefix(int fd)
+bool descriptorUnderPrefix(int fd)
 {
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -49,10 +49,10 @@ bool DescriptorUnderPrefix(int fd)
     if (length <= 0)
         return false;
     target[length] = '\0';
-    return UnderPrefix(target);
+    return pathUnderPrefix(target);
 }
 
-bool Fails(int fault, bool underPrefix)
+bool fails(int fault, bool underPrefix)
 {
     if (g_fault.load(std::memory_order_acquire) != fault || !underPrefix)
         return false;
@@ -61,14 +61,14 @@ bool Fails(int fault, bool underPrefix)
     return true;
 }
 
-bool FailsOnDescriptor(int fault, int fd)
+bool failsOnDescriptor(int fault, int fd)
 {
-    return g_fault.load(std::memory_order_acquire) == fault && Fails(fault, DescriptorUnderPrefix(fd));
+    return g_fault.load(std::memory_order_acquire) == fault && fails(fault, descriptorUnderPrefix(fd));
 }
 
-bool FailsOnPath(int fault, const char* path)
+bool failsOnPath(int fault, const char* path)
 {
-    return g_fault.load(std::memory_order_acquire) == fault && Fails(fault, UnderPrefix(path));
+    return g_fault.load(std::memory_order_acquire) == fault && fails(fault, pathUnderPrefix(path));
 }
 
 using WriteFunction = ssize_t (*)(int, const void*, size_t);
@@ -107,10 +107,10 @@ std::atomic<StatxFunction> g_statx{nullptr};
 // A successful look at a path under the folder reports a regular file; an empty path is a
 // look at an open file, which is left true.
 template <typename Mode>
-int LooksRegular(int result, const char* path, Mode& mode)
+int looksRegular(int result, const char* path, Mode& mode)
 {
     if (result == 0 && path && *path && g_fault.load(std::memory_order_acquire) == HuebixFaultLooksRegular
-        && UnderPrefix(path)) {
+        && pathUnderPrefix(path)) {
         g_count.fetch_add(1);
         mode = static_cast<Mode>((mode & ~static_cast<Mode>(S_IFMT)) | S_IFREG);
     }
@@ -141,108 +141,108 @@ int huebix_fault_count()
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
-    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+    if (failsOnDescriptor(HuebixFaultWrite, fd))
         return -1;
-    return Next("write", g_write)(fd, buffer, count);
+    return nextSymbol("write", g_write)(fd, buffer, count);
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
 {
-    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+    if (failsOnDescriptor(HuebixFaultWrite, fd))
         return -1;
-    return Next("pwrite", g_pwrite)(fd, buffer, count, offset);
+    return nextSymbol("pwrite", g_pwrite)(fd, buffer, count, offset);
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
 {
-    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+    if (failsOnDescriptor(HuebixFaultWrite, fd))
         return -1;
-    return Next("pwrite64", g_pwrite64)(fd, buffer, count, offset);
+    return nextSymbol("pwrite64", g_pwrite64)(fd, buffer, count, offset);
 }
 
 ssize_t writev(int fd, const iovec* vectors, int count)
 {
-    if (FailsOnDescriptor(HuebixFaultWrite, fd))
+    if (failsOnDescriptor(HuebixFaultWrite, fd))
         return -1;
-    return Next("writev", g_writev)(fd, vectors, count);
+    return nextSymbol("writev", g_writev)(fd, vectors, count);
 }
 
 int fsync(int fd)
 {
-    if (FailsOnDescriptor(HuebixFaultSync, fd))
+    if (failsOnDescriptor(HuebixFaultSync, fd))
         return -1;
-    return Next("fsync", g_fsync)(fd);
+    return nextSymbol("fsync", g_fsync)(fd);
 }
 
 int fdatasync(int fd)
 {
-    if (FailsOnDescriptor(HuebixFaultSync, fd))
+    if (failsOnDescriptor(HuebixFaultSync, fd))
         return -1;
-    return Next("fdatasync", g_fdatasync)(fd);
+    return nextSymbol("fdatasync", g_fdatasync)(fd);
 }
 
 int rename(const char* from, const char* to)
 {
-    if (FailsOnPath(HuebixFaultRename, to))
+    if (failsOnPath(HuebixFaultRename, to))
         return -1;
-    return Next("rename", g_rename)(from, to);
+    return nextSymbol("rename", g_rename)(from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    if (FailsOnPath(HuebixFaultRename, to))
+    if (failsOnPath(HuebixFaultRename, to))
         return -1;
-    return Next("renameat", g_renameat)(fromFolder, from, toFolder, to);
+    return nextSymbol("renameat", g_renameat)(fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
-    if (FailsOnPath(HuebixFaultRename, to))
+    if (failsOnPath(HuebixFaultRename, to))
         return -1;
-    return Next("renameat2", g_renameat2)(fromFolder, from, toFolder, to, flags);
+    return nextSymbol("renameat2", g_renameat2)(fromFolder, from, toFolder, to, flags);
 }
 
 // Giving a nameless temporary file its final name is the rename of such a save.
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
-    if (FailsOnPath(HuebixFaultRename, to))
+    if (failsOnPath(HuebixFaultRename, to))
         return -1;
-    return Next("linkat", g_linkat)(fromFolder, from, toFolder, to, flags);
+    return nextSymbol("linkat", g_linkat)(fromFolder, from, toFolder, to, flags);
 }
 
 int stat(const char* path, struct stat* status)
 {
-    return LooksRegular(Next("stat", g_stat)(path, status), path, status->st_mode);
+    return looksRegular(nextSymbol("stat", g_stat)(path, status), path, status->st_mode);
 }
 
 int lstat(const char* path, struct stat* status)
 {
-    return LooksRegular(Next("lstat", g_lstat)(path, status), path, status->st_mode);
+    return looksRegular(nextSymbol("lstat", g_lstat)(path, status), path, status->st_mode);
 }
 
 int stat64(const char* path, struct stat64* status)
 {
-    return LooksRegular(Next("stat64", g_stat64)(path, status), path, status->st_mode);
+    return looksRegular(nextSymbol("stat64", g_stat64)(path, status), path, status->st_mode);
 }
 
 int lstat64(const char* path, struct stat64* status)
 {
-    return LooksRegular(Next("lstat64", g_lstat64)(path, status), path, status->st_mode);
+    return looksRegular(nextSymbol("lstat64", g_lstat64)(path, status), path, status->st_mode);
 }
 
 int fstatat(int folder, const char* path, struct stat* status, int flags)
 {
-    return LooksRegular(Next("fstatat", g_fstatat)(folder, path, status, flags), path, status->st_mode);
+    return looksRegular(nextSymbol("fstatat", g_fstatat)(folder, path, status, flags), path, status->st_mode);
 }
 
 int fstatat64(int folder, const char* path, struct stat64* status, int flags)
 {
-    return LooksRegular(Next("fstatat64", g_fstatat64)(folder, path, status, flags), path, status->st_mode);
+    return looksRegular(nextSymbol("fstatat64", g_fstatat64)(folder, path, status, flags), path, status->st_mode);
 }
 
 int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status)
 {
-    return LooksRegular(Next("statx", g_statx)(folder, path, flags, mask, status), path, status->stx_mode);
+    return looksRegular(nextSymbol("statx", g_statx)(folder, path, flags, mask, status), path, status->stx_mode);
 }
 
 } // extern "C"
