@@ -129,6 +129,15 @@ bool MountSmallDisk(const QString& folder, Undo& undo)
     return true;
 }
 
+// Makes the folder where a save meets the fault: on a small disk of its own for "full-disk".
+// False, with errno set, when it cannot be made.
+bool MakeFaultArea(const QString& area, const QString& fault, Undo& undo)
+{
+    if (!QDir().mkpath(area))
+        return false;
+    return fault != QLatin1String("full-disk") || MountSmallDisk(area, undo);
+}
+
 // Writes into folder until its file system is full.
 bool FillDisk(const QString& folder)
 {
@@ -252,9 +261,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     Undo undo;
     // The file (or the symlink's target) lives in its own folder, where the fault is.
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(MakeFaultArea(area, fault, undo), std::strerror(errno));
     if (fault == QLatin1String("path-is-device") && ::geteuid() != 0)
         QSKIP("Making a device node needs root");
     const QString savePath = makeTarget(target, area, fault);
@@ -364,9 +371,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
 
     Undo undo;
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(MakeFaultArea(area, fault, undo), std::strerror(errno));
     const QString file = area + QStringLiteral("/palette.txt");
 
     MainWindowFixture f;
