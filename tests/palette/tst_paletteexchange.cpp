@@ -5,6 +5,7 @@
 #include "testfiles.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -46,18 +47,16 @@ MarkColourTable DefaultColours()
     return state.LoadedColours;
 }
 
+// The swatch files' big-endian fields, written by Qt's data stream rather than by the
+// exporter's own helpers, so a fault in those cannot make a fixture agree with it.
 void AppendBig16(QByteArray& bytes, quint16 value)
 {
-    char raw[2];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 2);
+    QDataStream(&bytes, QIODevice::Append) << value;
 }
 
 void AppendBig32(QByteArray& bytes, quint32 value)
 {
-    char raw[4];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 4);
+    QDataStream(&bytes, QIODevice::Append) << value;
 }
 
 QByteArray AseHeader(quint32 blocks = 1)
