@@ -1,6 +1,7 @@
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"
+#include "testfiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,20 +9,13 @@
 #include <QTest>
 
 using namespace huebix;
+using huebix::testing::testDataFile;
 
 Q_DECLARE_METATYPE(huebix::Rgb)
 Q_DECLARE_METATYPE(huebix::MarkColourTable)
 Q_DECLARE_METATYPE(huebix::MarkNameTable)
 
 namespace {
-
-QByteArray ReadDataFile(const QString& name)
-{
-    QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data file %s", qPrintable(name));
-    return file.readAll();
-}
 
 PaletteLinesResult CollectFromBytes(const QByteArray& bytes)
 {
@@ -81,7 +75,7 @@ private slots:
 
 void PaletteFileTest::defaultPaletteMatchesGoldenFile()
 {
-    const QByteArray golden = ReadDataFile(QStringLiteral("palette-default.txt"));
+    const QByteArray golden = testDataFile(QStringLiteral("palette-default.txt"));
     const QByteArray written = EncodePaletteFile(DefaultPaletteLines());
     // Line by line first, so that a difference shows where it is.
     QCOMPARE(QString::fromLatin1(written).split(QStringLiteral("\r\n")),
@@ -275,7 +269,7 @@ void PaletteFileTest::header()
     QFETCH(bool, ansiName);
     QFETCH(bool, valid);
 
-    QByteArray bytes = ReadDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = testDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace(0, bytes.indexOf("\r\n"), firstLine);
     if (ansiName)
         bytes.replace("\r\nType a colour name\r\n255,0,0\r\n", "\r\nGr\xFCn\r\n255,0,0\r\n");
@@ -312,7 +306,7 @@ void PaletteFileTest::lineCount()
 
 void PaletteFileTest::lineFeedOnlyFileRejected()
 {
-    QByteArray bytes = ReadDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = testDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace("\r\n", "\n");
     const PaletteLinesResult collected = CollectFromBytes(bytes);
     QCOMPARE(collected.lines.size(), 1);
@@ -332,7 +326,7 @@ void PaletteFileTest::olderLayoutFixtures()
 {
     QFETCH(QString, fixture);
 
-    const PaletteLinesResult collected = CollectFromBytes(ReadDataFile(fixture));
+    const PaletteLinesResult collected = CollectFromBytes(testDataFile(fixture));
     PaletteState state;
     QVERIFY(ReadPaletteFile(collected.lines, state));
     QCOMPARE(state.LoadedColours, FixtureColours);
@@ -382,7 +376,7 @@ void PaletteFileTest::olderLayoutLines()
     QFETCH(QString, name);
 
     QStringList lines =
-        CollectFromBytes(ReadDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
+        CollectFromBytes(testDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
     QCOMPARE(lines.size(), 32);
     lines[lineNumber - 1] = text;
     PaletteState state;
@@ -401,7 +395,7 @@ void PaletteFileTest::rejectedFileKeepsLoadedMarks()
     const PaletteState before = state;
 
     QStringList lines =
-        CollectFromBytes(ReadDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
+        CollectFromBytes(testDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
     QCOMPARE(lines.size(), 50);
     QVERIFY(ReadPaletteFile(lines.first(46), state)); // ends on the last colour line
     state = before;

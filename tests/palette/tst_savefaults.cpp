@@ -7,6 +7,7 @@
 #include "faultshim/faultshim.h"
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
@@ -78,18 +79,6 @@ QByteArray Encoded(const QString& path)
     return QFile::encodeName(path);
 }
 
-QByteArray ContentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 // Everything under a folder: each entry, hidden ones too, with a file's bytes, a link's
 // target or a folder mark, so any change, leftover or missing entry shows in a comparison.
 QMap<QString, QByteArray> TreeOf(const QString& root)
@@ -108,7 +97,7 @@ QMap<QString, QByteArray> TreeOf(const QString& root)
         else if (!info.isFile())
             tree.insert(name, "pipe or device"); // reading it could wait for ever
         else
-            tree.insert(name, ContentsOf(path));
+            tree.insert(name, contentsOf(path));
     }
     return tree;
 }
@@ -138,6 +127,15 @@ bool MountSmallDisk(const QString& folder, Undo& undo)
         return false;
     undo.add([folder] { ::umount2(Encoded(folder).constData(), MNT_DETACH); });
     return true;
+}
+
+// Makes the folder where a save meets the fault: on a small disk of its own for "full-disk".
+// False, with errno set, when it cannot be made.
+bool MakeFaultArea(const QString& area, const QString& fault, Undo& undo)
+{
+    if (!QDir().mkpath(area))
+        return false;
+    return fault != QLatin1String("full-disk") || MountSmallDisk(area, undo);
 }
 
 // Writes into folder until its file system is full.
@@ -182,13 +180,12 @@ private:
     // As dialog answers with.
     QString makeTarget(const QString& kind, const QString& folder, const QString& fault);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
 };
 
 void TestSaveFaults::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void TestSaveFaults::cleanup()
@@ -215,9 +212,9 @@ QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, c
         // A folder where the file would be: empty for "new", holding a palette otherwise.
         if (!QDir().mkpath(file))
             return QString();
-        if (kind != QLatin1String("new") && !WriteRaw(file + QStringLiteral("/inside.txt"), EarlierPaletteBytes()))
+        if (kind != QLatin1String("new") && !writeAll(file + QStringLiteral("/inside.txt"), EarlierPaletteBytes()))
             return QString();
-    } else if (kind != QLatin1String("new") && !WriteRaw(file, EarlierPaletteBytes())) {
+    } else if (kind != QLatin1String("new") && !writeAll(file, EarlierPaletteBytes())) {
         return QString();
     }
     if (kind != QLatin1String("symlink"))
@@ -264,9 +261,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     Undo undo;
     // The file (or the symlink's target) lives in its own folder, where the fault is.
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(MakeFaultArea(area, fault, undo), std::strerror(errno));
     if (fault == QLatin1String("path-is-device") && ::geteuid() != 0)
         QSKIP("Making a device node needs root");
     const QString savePath = makeTarget(target, area, fault);
@@ -323,7 +318,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
         QCOMPARE(f.platform.messages.calls.size(), 0);
         QVERIFY(!f.window->isPaletteChanged());
         QCOMPARE(f.window->paletteState().PaletteFilePath, savePath);
-        const QByteArray written = ContentsOf(area + QStringLiteral("/palette.txt"));
+        const QByteArray written = contentsOf(area + QStringLiteral("/palette.txt"));
         QVERIFY(written.contains("\r\nBrick\r\n10,20,30\r\n"));
         QCOMPARE(QFileInfo(savePath).isSymLink(), target == QLatin1String("symlink"));
         QMap<QString, QByteArray> expected = before;
@@ -376,9 +371,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
 
     Undo undo;
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(MountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(MakeFaultArea(area, fault, undo), std::strerror(errno));
     const QString file = area + QStringLiteral("/palette.txt");
 
     MainWindowFixture f;
@@ -402,7 +395,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     f.setColour(10, 20, 30);
     f.nameBox(1)->setText(QStringLiteral("Meadow"));
     const QString caption = f.window->windowTitle();
-    const QByteArray onDisk = ContentsOf(file);
+    const QByteArray onDisk = contentsOf(file);
     const qsizetype dialogsBefore = f.platform.files.calls.size();
 
     f.platform.messages.answers.enqueue(MessageAnswer::Yes);
@@ -431,7 +424,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
     QCOMPARE(f.window->windowTitle(), caption);
     // Only the Save As dialog of a new palette; Open never shows its own.
     QCOMPARE(f.platform.files.calls.size(), dialogsBefore + (fault == QLatin1String("cancelled-dialog") ? 1 : 0));
-    QCOMPARE(ContentsOf(file), onDisk);
+    QCOMPARE(contentsOf(file), onDisk);
 
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

@@ -6,6 +6,7 @@
 // The seed is printed; HUEBIX_CRASH_SEED=<seed> replays a run.
 #include "palette/palettefile.h"
 #include "palette/palettetext.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 using namespace huebix;
+using huebix::testing::contentsOf;
 
 namespace {
 
@@ -62,17 +64,11 @@ bool Save(const QString& path, int which)
     return WritePaletteFile(path, palette.names, state, QString());
 }
 
-QByteArray ContentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // The child: tells the parent it is about to save, then saves the other palette, and
 // again, until it is killed.
 int KeepSaving(const QString& path)
 {
-    int which = ContentsOf(path) == BytesOf(0) ? 1 : 0;
+    int which = contentsOf(path) == BytesOf(0) ? 1 : 0;
     const char ready[] = "saving\n";
     if (::write(STDOUT_FILENO, ready, sizeof ready - 1) != sizeof ready - 1)
         return 1;
@@ -105,13 +101,13 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
     const QString path = dir.filePath(QStringLiteral("palette.txt"));
     QVERIFY(Save(path, 0));
     const QByteArray bytes[2] = {BytesOf(0), BytesOf(1)};
-    QCOMPARE(ContentsOf(path), bytes[0]);
+    QCOMPARE(contentsOf(path), bytes[0]);
 
     int unchanged = 0;
     int changed = 0;
     int leftovers = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        const QByteArray old = ContentsOf(path);
+        const QByteArray old = contentsOf(path);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -123,7 +119,7 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit); // it was still saving, not failing
 
-        const QByteArray now = ContentsOf(path);
+        const QByteArray now = contentsOf(path);
         QVERIFY2(now == bytes[0] || now == bytes[1],
                  qPrintable(QStringLiteral("after kill %1 of seed %2 the file holds %3 bytes of neither palette")
                                 .arg(kill).arg(seed).arg(now.size())));

@@ -1,5 +1,6 @@
 #include "immutableattribute.h"
 #include "palette/atomicfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 using namespace huebix;
+using huebix::testing::contentsOf;
 using huebix::testing::SetImmutable;
+using huebix::testing::TestFolder;
+using huebix::testing::writeAll;
 
 namespace {
 
@@ -29,20 +33,6 @@ QByteArray PaletteBytes()
     for (int i = 0; i < 100; ++i)
         bytes += "a line of a palette file, about as long as one\r\n";
     return bytes;
-}
-
-QByteArray ContentsOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool WriteRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QStringList EntriesOf(const QString& folder)
@@ -93,32 +83,31 @@ private slots:
     void fileSizeLimitKeepsExistingFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    TestFolder dir_;
     QString path(const QString& name) const { return dir_->filePath(name); }
 };
 
 void WriteFileAtomicallyTest::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
+    dir_.renew();
 }
 
 void WriteFileAtomicallyTest::createsNewFile()
 {
     QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
+    QCOMPARE(contentsOf(path("palette.txt")), PaletteBytes());
     QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
 {
     const QByteArray longer = PaletteBytes() + PaletteBytes();
-    QVERIFY(WriteRaw(path("palette.txt"), longer));
+    QVERIFY(writeAll(path("palette.txt"), longer));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path("palette.txt"), mode));
 
     QVERIFY(WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), PaletteBytes());
+    QCOMPARE(contentsOf(path("palette.txt")), PaletteBytes());
     // Compared without the "current user" bits, which repeat the owner's here.
     const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
     QCOMPARE(QFile::permissions(path("palette.txt")) & ownerGroupOther, mode);
@@ -128,7 +117,7 @@ void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
 void WriteFileAtomicallyTest::savesThroughSymbolicLink()
 {
     QVERIFY(QDir(dir_->path()).mkdir("real"));
-    QVERIFY(WriteRaw(path("real/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("real/palette.txt"), OldBytes));
     // A relative link, resolved against the link's own folder.
     QVERIFY(::symlink("real/palette.txt", QFile::encodeName(path("link.txt")).constData()) == 0);
 
@@ -136,7 +125,7 @@ void WriteFileAtomicallyTest::savesThroughSymbolicLink()
     const QFileInfo link(path("link.txt"));
     QVERIFY(link.isSymLink());
     QCOMPARE(link.symLinkTarget(), QFileInfo(path("real/palette.txt")).absoluteFilePath());
-    QCOMPARE(ContentsOf(path("real/palette.txt")), PaletteBytes());
+    QCOMPARE(contentsOf(path("real/palette.txt")), PaletteBytes());
     QCOMPARE(EntriesOf(dir_->path()), (QStringList{"link.txt", "real"}));
     QCOMPARE(EntriesOf(path("real")), QStringList{"palette.txt"});
 }
@@ -156,7 +145,7 @@ void WriteFileAtomicallyTest::unusablePathFails()
     QFETCH(QString, target);
 
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
-    QVERIFY(WriteRaw(path("other.txt"), OldBytes));
+    QVERIFY(writeAll(path("other.txt"), OldBytes));
     QVERIFY(::symlink("missing/palette.txt", QFile::encodeName(path("dangling.txt")).constData())
             == 0);
     const QStringList before = EntriesOf(dir_->path());
@@ -164,7 +153,7 @@ void WriteFileAtomicallyTest::unusablePathFails()
     QVERIFY(!WriteFileAtomically(target.isEmpty() ? target : path(target), PaletteBytes()));
     QCOMPARE(EntriesOf(dir_->path()), before);
     QCOMPARE(EntriesOf(path("folder")), QStringList{});
-    QCOMPARE(ContentsOf(path("other.txt")), OldBytes);
+    QCOMPARE(contentsOf(path("other.txt")), OldBytes);
 }
 
 void WriteFileAtomicallyTest::onlyARegularFileIsReplaced_data()
@@ -208,27 +197,27 @@ void WriteFileAtomicallyTest::onlyARegularFileIsReplaced()
 
 void WriteFileAtomicallyTest::immutableFileKept()
 {
-    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("palette.txt"), OldBytes));
     if (!SetImmutable(path("palette.txt"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("palette.txt"));
 
     QVERIFY(!WriteFileAtomically(path("palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(contentsOf(path("palette.txt")), OldBytes);
     QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
 }
 
 void WriteFileAtomicallyTest::immutableFolderKept()
 {
     QVERIFY(QDir(dir_->path()).mkdir("locked"));
-    QVERIFY(WriteRaw(path("locked/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("locked/palette.txt"), OldBytes));
     if (!SetImmutable(path("locked"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("locked"));
 
     QVERIFY(!WriteFileAtomically(path("locked/palette.txt"), PaletteBytes()));
     QVERIFY(!WriteFileAtomically(path("locked/new.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("locked/palette.txt")), OldBytes);
+    QCOMPARE(contentsOf(path("locked/palette.txt")), OldBytes);
     QCOMPARE(EntriesOf(path("locked")), QStringList{"palette.txt"});
 }
 
@@ -241,7 +230,7 @@ void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     const MountGuard guard(path("small"));
 
-    QVERIFY(WriteRaw(path("small/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("small/palette.txt"), OldBytes));
     {
         // Fill the disk to the last byte.
         QFile filler(path("small/filler"));
@@ -255,13 +244,13 @@ void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
     // A small file fails only when its bytes leave the write buffer.
     QVERIFY(!WriteFileAtomically(path("small/palette.txt"), QByteArray("tiny\r\n")));
     QVERIFY(!WriteFileAtomically(path("small/palette.txt"), PaletteBytes()));
-    QCOMPARE(ContentsOf(path("small/palette.txt")), OldBytes);
+    QCOMPARE(contentsOf(path("small/palette.txt")), OldBytes);
     QCOMPARE(EntriesOf(path("small")), before);
 }
 
 void WriteFileAtomicallyTest::fileSizeLimitKeepsExistingFile()
 {
-    QVERIFY(WriteRaw(path("palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("palette.txt"), OldBytes));
     rlimit previous{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
     rlimit limited = previous;
@@ -271,7 +260,7 @@ void WriteFileAtomicallyTest::fileSizeLimitKeepsExistingFile()
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
 
     QVERIFY(!written);
-    QCOMPARE(ContentsOf(path("palette.txt")), OldBytes);
+    QCOMPARE(contentsOf(path("palette.txt")), OldBytes);
     QCOMPARE(EntriesOf(dir_->path()), QStringList{"palette.txt"});
 }
 
