@@ -1,6 +1,7 @@
 // Saving and opening a full palette: six named marks and every code line.
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
+#include "testfiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,14 @@ PaletteState fullPalette()
     state.markColours = {Rgb{220, 20, 60}, Rgb{255, 191, 0}, Rgb{34, 139, 34},
                          Rgb{0, 128, 128}, Rgb{30, 144, 255}, Rgb{255, 0, 255}};
     return state;
+}
+
+// Open's first step: the file's lines, read within the reader's limits.
+PaletteLinesResult collectLinesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return collectPaletteLines(file);
 }
 
 // Save and Save As: the lines, the encoding and the atomic replacement of the file.
@@ -54,9 +63,7 @@ void readPaletteFileBench(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const PaletteLinesResult lines = collectPaletteLines(file);
+        const PaletteLinesResult lines = collectLinesOf(path);
         PaletteState read;
         if (!readPaletteFile(lines.lines, read)) {
             state.SkipWithError("the palette was not read");
@@ -82,17 +89,12 @@ void readPaletteFileAtLimitBench(benchmark::State& state)
         bytes.append(line);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("large.txt"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            state.SkipWithError("the file was not written");
-            return;
-        }
+    if (!huebix::testing::writeAll(path, bytes)) {
+        state.SkipWithError("the file was not written");
+        return;
     }
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const PaletteLinesResult lines = collectPaletteLines(file);
+        const PaletteLinesResult lines = collectLinesOf(path);
         if (lines.lines.size() != MaxPaletteLines) {
             state.SkipWithError("the lines were not read");
             break;

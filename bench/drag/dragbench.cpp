@@ -23,9 +23,8 @@
 // usage: huebix_dragbench [--rounds N] [--steps N] [--pick-moves N] [--check]
 //                         HUEBIX_EXECUTABLE FLOOR_EXECUTABLE
 #include "dragtargets.h"
+#include "xcbbench.h"
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -48,21 +47,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using xbench::Clock;
+using xbench::median;
+using xbench::msBetween;
 
 double percentile(std::vector<double> v, double p)
 {
@@ -73,20 +60,10 @@ double percentile(std::vector<double> v, double p)
     return v[k];
 }
 
-// CPU time of all the threads of a process in nanoseconds (utime + stime as the scheduler
-// counts them, in each thread's schedstat: finer than the clock ticks of /proc/<pid>/stat).
+// CPU time of all the threads of a process in nanoseconds; 0 when none could be read.
 long long cpuNanoseconds(pid_t pid)
 {
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    long long total = 0;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream in(task.path() / "schedstat");
-        long long ns = 0;
-        if (in >> ns)
-            total += ns;
-    }
-    return total;
+    return xbench::cpuNanoseconds(pid).value_or(0);
 }
 
 // The X server's process: the Xvfb (or Xorg) whose command line names this display.
@@ -134,32 +111,14 @@ struct DragResult {
     int unpaintedSteps = 0; // steps with no repaint after them
 };
 
-class XSession {
+class XSession : private xbench::DamageConnection {
 public:
     XSession()
     {
-        m_conn = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_conn))
-            throw std::runtime_error("cannot connect to the X server in DISPLAY");
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
-        if (!damage || !damage->present)
-            throw std::runtime_error("the X server has no DAMAGE extension");
         const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(m_conn, &xcb_test_id);
         if (!xtest || !xtest->present)
             throw std::runtime_error("the X server has no XTEST extension");
-        m_damageEvent = damage->first_event;
-        free(xcb_damage_query_version_reply(
-            m_conn, xcb_damage_query_version(m_conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_utf8String = atom("UTF8_STRING");
-        m_netWmName = atom("_NET_WM_NAME");
-        xcb_flush(m_conn);
     }
-    ~XSession() { xcb_disconnect(m_conn); }
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
 
     // Starts a program in a fresh home and waits until its window with the title is
     // mapped and painted; the window is then watched for damage.
@@ -167,35 +126,14 @@ public:
     {
         Running r;
         r.label = label;
-        const std::filesystem::path parent = std::filesystem::temp_directory_path() / "huebix-dragbench";
-        std::filesystem::create_directories(parent);
-        std::string pattern = (parent / "home-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        r.home = xbench::makeFreshHome("huebix-dragbench");
+        if (r.home.empty())
             throw std::runtime_error("cannot make a temporary folder");
-        r.home = pattern.c_str();
-        for (const char* sub : {".config", ".cache", ".local/share", "runtime"})
-            std::filesystem::create_directories(r.home / sub);
-        std::filesystem::permissions(r.home / "runtime", std::filesystem::perms::owner_all);
         drain();
         const Clock::time_point started = Clock::now();
         r.pid = fork();
-        if (r.pid == 0) {
-            setenv("HOME", r.home.c_str(), 1);
-            setenv("XDG_CONFIG_HOME", (r.home / ".config").c_str(), 1);
-            setenv("XDG_CACHE_HOME", (r.home / ".cache").c_str(), 1);
-            setenv("XDG_DATA_HOME", (r.home / ".local/share").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", (r.home / "runtime").c_str(), 1);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            if (chdir(r.home.c_str()) != 0)
-                _exit(126);
-            const int devnull = open("/dev/null", O_WRONLY);
-            if (devnull >= 0) {
-                dup2(devnull, STDOUT_FILENO);
-                dup2(devnull, STDERR_FILENO);
-            }
-            execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        if (r.pid == 0)
+            xbench::execInHome(r.home, executable);
         while (r.window == 0) {
             if (msBetween(started, Clock::now()) > 20000)
                 throw std::runtime_error("no window titled \"" + title + "\" from " + executable);
@@ -331,34 +269,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-            m_conn, xcb_intern_atom(m_conn, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
-
-    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-    {
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(m_conn, xcb_get_property(m_conn, 0, window, name, type, 0, 1024), nullptr);
-        std::string value;
-        if (r) {
-            value.assign(static_cast<const char*>(xcb_get_property_value(r)),
-                         static_cast<size_t>(xcb_get_property_value_length(r)));
-            free(r);
-        }
-        return value;
-    }
-
-    std::string windowTitle(xcb_window_t window)
-    {
-        const std::string t = property(window, m_netWmName, m_utf8String);
-        return t.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
-    }
-
     // Handles events until the deadline: damage of the watched window is timed and
     // subtracted, everything else goes to handle.
     template <typename Handler>
@@ -400,18 +310,6 @@ private:
         }
     }
 
-    void drain()
-    {
-        xcb_flush(m_conn);
-        while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn))
-            free(e);
-    }
-
-    xcb_connection_t* m_conn = nullptr;
-    xcb_window_t m_root = 0;
-    uint8_t m_damageEvent = 0;
-    xcb_atom_t m_utf8String = 0;
-    xcb_atom_t m_netWmName = 0;
     xcb_damage_damage_t m_damage = 0;
     xcb_window_t m_watched = 0;
     std::vector<Clock::time_point> m_damageTimes;

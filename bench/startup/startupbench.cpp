@@ -18,8 +18,7 @@
 // usage: huebix_startbench [--rounds N] [--idle-seconds S]
 //                          [--subject LABEL [--floor LABEL] [--peer LABEL]]
 //                          --program LABEL TITLE EXECUTABLE [--program ...]
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xcbbench.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,12 +44,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start, Clock::time_point t)
-{
-    return std::chrono::duration<double, std::milli>(t - start).count();
-}
+using xbench::Clock;
+using xbench::cpuNanoseconds;
+using xbench::median;
+using xbench::msBetween;
 
 struct Program {
     std::string label;
@@ -77,55 +74,19 @@ struct Samples {
     int failures = 0;
 };
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double minOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 double maxOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // One connection to the X server that watches the root window's children.
-class WindowWatcher {
+class WindowWatcher : private xbench::DamageConnection {
 public:
-    WindowWatcher()
-    {
-        m_conn = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_conn))
-            throw std::runtime_error("cannot connect to the X server in DISPLAY");
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
-        const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_conn, &xcb_damage_id);
-        if (!ext || !ext->present)
-            throw std::runtime_error("the X server has no DAMAGE extension");
-        m_damageEvent = ext->first_event;
-        xcb_damage_query_version_reply_t* version = xcb_damage_query_version_reply(
-            m_conn, xcb_damage_query_version(m_conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr);
-        free(version);
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_utf8String = atom("UTF8_STRING");
-        m_netWmName = atom("_NET_WM_NAME");
-        xcb_flush(m_conn);
-    }
-
-    ~WindowWatcher() { xcb_disconnect(m_conn); }
-
-    WindowWatcher(const WindowWatcher&) = delete;
-    WindowWatcher& operator=(const WindowWatcher&) = delete;
-
     // Drops every queued event and every tracked window, before the next start.
     void reset()
     {
         for (const auto& [window, damage] : m_damages)
             xcb_damage_destroy(m_conn, damage);
         m_damages.clear();
-        xcb_flush(m_conn);
-        while (xcb_generic_event_t* e = xcb_poll_for_event(m_conn))
-            free(e);
+        drain();
     }
 
     // Waits for the mapped window with the title and its first painted frame (the first
@@ -160,26 +121,26 @@ public:
                         if (mapped && target == XCB_WINDOW_NONE
                             && windowTitle(ce->window).find(title) != std::string::npos) {
                             target = ce->window;
-                            mapMs = msSince(start, Clock::now());
+                            mapMs = msBetween(start, Clock::now());
                         }
                     }
                 } else if (type == XCB_MAP_NOTIFY) {
                     const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
                     const std::string name = windowTitle(me->window);
                     if (debug)
-                        std::fprintf(stderr, "%8.1f map \"%s\"\n", msSince(start, now), name.c_str());
+                        std::fprintf(stderr, "%8.1f map \"%s\"\n", msBetween(start, now), name.c_str());
                     if (target == XCB_WINDOW_NONE && !me->override_redirect && name.find(title) != std::string::npos) {
                         target = me->window;
-                        mapMs = msSince(start, now);
+                        mapMs = msBetween(start, now);
                         track(target);
                     }
                 } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
                     const auto* de = reinterpret_cast<xcb_damage_notify_event_t*>(e);
                     xcb_damage_subtract(m_conn, de->damage, XCB_NONE, XCB_NONE);
                     if (debug)
-                        std::fprintf(stderr, "%8.1f damage %u\n", msSince(start, now), de->drawable);
+                        std::fprintf(stderr, "%8.1f damage %u\n", msBetween(start, now), de->drawable);
                     if (target != XCB_WINDOW_NONE && de->drawable == target) {
-                        paintMs = msSince(start, now);
+                        paintMs = msBetween(start, now);
                         painted = true;
                     }
                 }
@@ -188,7 +149,7 @@ public:
                     return true;
             }
             xcb_flush(m_conn);
-            if (xcb_connection_has_error(m_conn) || msSince(start, Clock::now()) > timeoutMs)
+            if (xcb_connection_has_error(m_conn) || msBetween(start, Clock::now()) > timeoutMs)
                 return false;
             pollfd p{fd, POLLIN, 0};
             ::poll(&p, 1, 50);
@@ -196,15 +157,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-            m_conn, xcb_intern_atom(m_conn, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }
-
     void track(xcb_window_t window)
     {
         if (m_damages.count(window))
@@ -214,53 +166,8 @@ private:
         m_damages[window] = damage;
     }
 
-    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-    {
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(m_conn, xcb_get_property(m_conn, 0, window, name, type, 0, 1024), nullptr);
-        std::string value;
-        if (r) {
-            value.assign(static_cast<const char*>(xcb_get_property_value(r)),
-                         static_cast<size_t>(xcb_get_property_value_length(r)));
-            free(r);
-        }
-        return value;
-    }
-
-    std::string windowTitle(xcb_window_t window)
-    {
-        std::string t = property(window, m_netWmName, m_utf8String);
-        return t.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
-    }
-
-    xcb_connection_t* m_conn = nullptr;
-    xcb_window_t m_root = 0;
-    uint8_t m_damageEvent = 0;
-    xcb_atom_t m_utf8String = 0;
-    xcb_atom_t m_netWmName = 0;
     std::map<xcb_window_t, xcb_damage_damage_t> m_damages;
 };
-
-// CPU time of all the threads of a process in nanoseconds (first field of each
-// thread's schedstat), finer than the clock ticks of /proc/<pid>/stat.
-std::optional<long long> cpuNanoseconds(pid_t pid)
-{
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    long long total = 0;
-    bool any = false;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream in(task.path() / "schedstat");
-        long long ns = 0;
-        if (in >> ns) {
-            total += ns;
-            any = true;
-        }
-    }
-    if (!any)
-        return std::nullopt;
-    return total;
-}
 
 // A "Vm..." line of /proc/<pid>/status in MiB.
 double statusMiB(pid_t pid, const std::string& key)
@@ -302,40 +209,17 @@ std::vector<std::string> glLibraries(pid_t pid)
 StartResult measureStart(WindowWatcher& watcher, const Program& program, double idleSeconds)
 {
     StartResult result;
-    // Homes sit alone in one parent folder, as users' homes do under /home: the program
-    // lists its home's parent when it checks its default folder.
-    const std::filesystem::path parent = std::filesystem::temp_directory_path() / "huebix-startbench";
-    std::filesystem::create_directories(parent);
-    std::string pattern = (parent / "home-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const std::filesystem::path home = xbench::makeFreshHome("huebix-startbench");
+    if (home.empty()) {
         result.error = "cannot make a temporary folder";
         return result;
     }
-    const std::filesystem::path home(pattern.c_str());
-    for (const char* sub : {".config", ".cache", ".local/share", "runtime"})
-        std::filesystem::create_directories(home / sub);
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
 
     watcher.reset();
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        if (chdir(home.c_str()) != 0)
-            _exit(126);
-        const int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) {
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-        }
-        execl(program.executable.c_str(), program.executable.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    if (pid == 0)
+        xbench::execInHome(home, program.executable);
     if (pid < 0) {
         result.error = "fork failed";
         std::filesystem::remove_all(home);

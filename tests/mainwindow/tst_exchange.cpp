@@ -3,6 +3,7 @@
 // clipboard label.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include "mainwindow/huebixapplication.h"
 #include "mainwindow/coloursample.h"
@@ -27,19 +28,6 @@ using namespace huebix::testing;
 Q_DECLARE_METATYPE(huebix::MessageAnswer)
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray dataFile(const char* name)
 {
     return readAll(QStringLiteral(HUEBIX_TEST_DATA "/") + QLatin1String(name));
@@ -106,14 +94,13 @@ private slots:
     void colourPickModeLocksImportButNotDrops();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 };
 
 void TestExchange::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void TestExchange::fileMenuHasTheNewItems()

@@ -1,6 +1,7 @@
 // The File menu on the main window: New, Open, Open in Notepad, Save, Save As and the save question.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include "mainwindow/huebixapplication.h"
 
@@ -16,19 +17,6 @@ using namespace huebix;
 using namespace huebix::testing;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const QString SaveQuestion = QStringLiteral("The palette has been changed. Do you want to save it?");
 } // namespace
 
@@ -55,14 +43,13 @@ private slots:
     void dialogsStartInTheStandardFolder();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 };
 
 void TestFileCommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void TestFileCommands::saveAsWritesTheFileAndSetsTheCaption()

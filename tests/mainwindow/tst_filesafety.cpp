@@ -4,6 +4,7 @@
 // unasked, and what a killed save left beside a file goes with the next save.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include "mainwindow/huebixapplication.h"
 #include "palette/palettefile.h"
@@ -21,18 +22,6 @@ using namespace huebix;
 using namespace huebix::testing;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 bool setAge(const QString& path, int seconds)
 {
@@ -79,14 +68,13 @@ private slots:
     void saveRemovesLeftoversOfAKilledSave();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 };
 
 void TestFileSafety::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void TestFileSafety::largestPaletteSavesAndOpensAgain_data()

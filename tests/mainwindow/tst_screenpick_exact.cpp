@@ -167,15 +167,5 @@ void TestScreenPickExact::nudgeGivesTheNeighbour()
     QCOMPARE(applied(), patternColour(start + step));
 }
 
-int main(int argc, char* argv[])
-{
-    huebix::testing::useTemporaryConfigFolder();
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    huebix::HuebixApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestScreenPickExact tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+HUEBIX_X11_TEST_MAIN(TestScreenPickExact, huebix::HuebixApplication)
 #include "tst_screenpick_exact.moc"

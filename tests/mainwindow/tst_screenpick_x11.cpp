@@ -1,6 +1,6 @@
 // Screen colour picking off a real (virtual) X server: exact colours of the root window
 // and of single device pixels, also at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
-#include "fakeplatform.h"
+#include "pickwindow.h"
 #include "testenvironment.h"
 
 #include "mainwindow/coloursample.h"
@@ -58,17 +58,10 @@ protected:
     }
 };
 
-// The main window on the real screen service; every other service is a double.
-struct X11PickFixture {
-    FakePlatform fakes;
-    QtDisplayService display;
-    std::unique_ptr<FrmMain> window;
-
+// The main window on the real screen service, picked with Qt's simulated mouse and keys.
+struct X11PickFixture : PickWindow {
     X11PickFixture()
     {
-        window = std::make_unique<FrmMain>(PlatformServices{fakes.messages, fakes.clipboard, fakes.events, display,
-                                                            fakes.files, fakes.shell, fakes.windows, fakes.help});
-        window->findChild<QTimer*>(QStringLiteral("tmrClip"))->stop();
         // Out of the way of what is picked: only a corner of it lies on the screen.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         window->move(screen.left(), screen.bottom() - 60);
@@ -76,29 +69,10 @@ struct X11PickFixture {
         window->findChild<QCheckBox*>(QStringLiteral("chkColorPick"))->setChecked(true);
     }
 
-    ColourSample* sample() const
-    {
-        const auto all = window->findChildren<ColourSample*>(QStringLiteral("picSample"));
-        for (ColourSample* s : all)
-            if (s->property("index").toInt() == 0)
-                return s;
-        return nullptr;
-    }
-    const PickMagnifier* magnifier() const { return window->findChild<PickMagnifier*>(QStringLiteral("picPickMagnifier")); }
     void press() { QTest::mousePress(sample(), Qt::LeftButton, {}, QPoint(5, 5)); }
     void moveTo(QPoint global) { QTest::mouseMove(sample(), sample()->mapFromGlobal(global)); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(sample(), k, modifiers); }
     void release() { QTest::mouseRelease(sample(), Qt::LeftButton, {}, QPoint(5, 5)); }
-    QColor picked() const
-    {
-        const Rgb c = window->testSeam().pickColour();
-        return QColor(c.red, c.green, c.blue);
-    }
-    QColor applied() const
-    {
-        const Rgb c = window->scrollBarColour();
-        return QColor(c.red, c.green, c.blue);
-    }
 };
 
 qreal screenRatio()
@@ -234,16 +208,5 @@ void TestScreenPickX11::picksSingleDevicePixels()
     QCOMPARE(f.applied(), expected(offset));
 }
 
-int main(int argc, char* argv[])
-{
-    huebix::testing::useTemporaryConfigFolder();
-    // Without a display the test program still starts, and skips.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    huebix::HuebixApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestScreenPickX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+HUEBIX_X11_TEST_MAIN(TestScreenPickX11, huebix::HuebixApplication)
 #include "tst_screenpick_x11.moc"

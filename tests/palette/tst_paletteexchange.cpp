@@ -2,8 +2,10 @@
 #include "palette/paletteexchange.h"
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
+#include "testfiles.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -12,18 +14,11 @@
 #include <cstring>
 
 using namespace huebix;
+using huebix::testing::testDataFile;
 
 Q_DECLARE_METATYPE(huebix::ExchangeFormat)
 
 namespace {
-
-QByteArray readDataFile(const QString& name)
-{
-    QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data file %s", qPrintable(name));
-    return file.readAll();
-}
 
 QString describe(const Rgb& c)
 {
@@ -52,18 +47,16 @@ MarkColourTable defaultColours()
     return state.loadedColours;
 }
 
+// The swatch files' big-endian fields, written by Qt's data stream rather than by the
+// exporter's own helpers, so a fault in those cannot make a fixture agree with it.
 void appendBig16(QByteArray& bytes, quint16 value)
 {
-    char raw[2];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 2);
+    QDataStream(&bytes, QIODevice::Append) << value;
 }
 
 void appendBig32(QByteArray& bytes, quint32 value)
 {
-    char raw[4];
-    qToBigEndian(value, raw);
-    bytes.append(raw, 4);
+    QDataStream(&bytes, QIODevice::Append) << value;
 }
 
 QByteArray aseHeader(quint32 blocks = 1)
@@ -148,7 +141,7 @@ void PaletteExchangeTest::writersMatchGoldenFiles()
     QFETCH(ExchangeFormat, format);
     QFETCH(QString, file);
     const QByteArray written = exchangeBytes(format, GoldenNames, GoldenColours, QStringLiteral("exchange"));
-    QCOMPARE(written, readDataFile(file));
+    QCOMPARE(written, testDataFile(file));
 }
 
 void PaletteExchangeTest::readersReadGoldenFiles_data()
@@ -161,7 +154,7 @@ void PaletteExchangeTest::readersReadGoldenFiles_data()
 void PaletteExchangeTest::readersReadGoldenFiles()
 {
     QFETCH(QString, file);
-    const auto palette = readExchangePalette(readDataFile(file));
+    const auto palette = readExchangePalette(testDataFile(file));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     for (int m = 0; m < MarkCount; ++m) {
@@ -174,7 +167,7 @@ void PaletteExchangeTest::gimpLayoutWithComments()
 {
     // Comment lines, the Name and Columns lines, an entry without a name, values out of
     // range, a fraction, blanks around a name and more colours than marks.
-    const auto palette = readGimpPalette(readDataFile(QStringLiteral("gimp-comments.gpl")));
+    const auto palette = readGimpPalette(testDataFile(QStringLiteral("gimp-comments.gpl")));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 6);
     const Rgb colours[] = {{0, 0, 0}, {255, 255, 255}, {18, 52, 86}, {255, 0, 128}, {7, 8, 9}, {10, 11, 12}};
@@ -198,7 +191,7 @@ void PaletteExchangeTest::gimpLayoutWithComments()
 void PaletteExchangeTest::adobeGroupsAndOtherModels()
 {
     // A group around a CMYK, an RGB, a Gray and a LAB entry, then an unnamed RGB entry.
-    const auto palette = readAdobeSwatches(readDataFile(QStringLiteral("adobe-group-cmyk.ase")));
+    const auto palette = readAdobeSwatches(testDataFile(QStringLiteral("adobe-group-cmyk.ase")));
     QVERIFY(palette);
     QCOMPARE(palette->fileColours, 3);
     QCOMPARE(describe(palette->colours[0]), QStringLiteral("51,153,255"));
@@ -289,7 +282,7 @@ void PaletteExchangeTest::refusals_data()
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("a Huebix palette file") << QByteArray("THIS FILE WAS MADE IN HUEBIX. DO NOT EDIT.\r\n");
-    QTest::newRow("a style sheet") << readDataFile(QStringLiteral("exchange.css"));
+    QTest::newRow("a style sheet") << testDataFile(QStringLiteral("exchange.css"));
     QTest::newRow("gimp header only") << QByteArray("GIMP Palette\n");
     QTest::newRow("gimp header not first") << QByteArray("\nGIMP Palette\n1 2 3 x\n");
     QTest::newRow("gimp comments only") << QByteArray("GIMP Palette\nName: x\n#\n# 1 2 3 commented\n");

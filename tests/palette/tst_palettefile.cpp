@@ -1,6 +1,7 @@
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"
+#include "testfiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,20 +9,13 @@
 #include <QTest>
 
 using namespace huebix;
+using huebix::testing::testDataFile;
 
 Q_DECLARE_METATYPE(huebix::Rgb)
 Q_DECLARE_METATYPE(huebix::MarkColourTable)
 Q_DECLARE_METATYPE(huebix::MarkNameTable)
 
 namespace {
-
-QByteArray readDataFile(const QString& name)
-{
-    QFile file(QStringLiteral(HUEBIX_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data file %s", qPrintable(name));
-    return file.readAll();
-}
 
 PaletteLinesResult collectFromBytes(const QByteArray& bytes)
 {
@@ -81,7 +75,7 @@ private slots:
 
 void PaletteFileTest::defaultPaletteMatchesGoldenFile()
 {
-    const QByteArray golden = readDataFile(QStringLiteral("palette-default.txt"));
+    const QByteArray golden = testDataFile(QStringLiteral("palette-default.txt"));
     const QByteArray written = encodePaletteFile(defaultPaletteLines());
     // Line by line first, so that a difference shows where it is.
     QCOMPARE(QString::fromLatin1(written).split(QStringLiteral("\r\n")),
@@ -275,7 +269,7 @@ void PaletteFileTest::header()
     QFETCH(bool, ansiName);
     QFETCH(bool, valid);
 
-    QByteArray bytes = readDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = testDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace(0, bytes.indexOf("\r\n"), firstLine);
     if (ansiName)
         bytes.replace("\r\nType a colour name\r\n255,0,0\r\n", "\r\nGr\xFCn\r\n255,0,0\r\n");
@@ -312,7 +306,7 @@ void PaletteFileTest::lineCount()
 
 void PaletteFileTest::lineFeedOnlyFileRejected()
 {
-    QByteArray bytes = readDataFile(QStringLiteral("palette-default.txt"));
+    QByteArray bytes = testDataFile(QStringLiteral("palette-default.txt"));
     bytes.replace("\r\n", "\n");
     const PaletteLinesResult collected = collectFromBytes(bytes);
     QCOMPARE(collected.lines.size(), 1);
@@ -332,7 +326,7 @@ void PaletteFileTest::olderLayoutFixtures()
 {
     QFETCH(QString, fixture);
 
-    const PaletteLinesResult collected = collectFromBytes(readDataFile(fixture));
+    const PaletteLinesResult collected = collectFromBytes(testDataFile(fixture));
     PaletteState state;
     QVERIFY(readPaletteFile(collected.lines, state));
     QCOMPARE(state.loadedColours, FixtureColours);
@@ -382,7 +376,7 @@ void PaletteFileTest::olderLayoutLines()
     QFETCH(QString, name);
 
     QStringList lines =
-        collectFromBytes(readDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
+        collectFromBytes(testDataFile(QStringLiteral("palette-layout-stride5.txt"))).lines;
     QCOMPARE(lines.size(), 32);
     lines[lineNumber - 1] = text;
     PaletteState state;
@@ -401,7 +395,7 @@ void PaletteFileTest::rejectedFileKeepsLoadedMarks()
     const PaletteState before = state;
 
     QStringList lines =
-        collectFromBytes(readDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
+        collectFromBytes(testDataFile(QStringLiteral("palette-layout-stride8.txt"))).lines;
     QCOMPARE(lines.size(), 50);
     QVERIFY(readPaletteFile(lines.first(46), state)); // ends on the last colour line
     state = before;

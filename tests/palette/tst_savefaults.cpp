@@ -7,6 +7,7 @@
 #include "faultshim/faultshim.h"
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
+#include "testfiles.h"
 
 #include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
@@ -78,18 +79,6 @@ QByteArray encoded(const QString& path)
     return QFile::encodeName(path);
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 // Everything under a folder: each entry, hidden ones too, with a file's bytes, a link's
 // target or a folder mark, so any change, leftover or missing entry shows in a comparison.
 QMap<QString, QByteArray> treeOf(const QString& root)
@@ -140,6 +129,15 @@ bool mountSmallDisk(const QString& folder, Undo& undo)
     return true;
 }
 
+// Makes the folder where a save meets the fault: on a small disk of its own for "full-disk".
+// False, with errno set, when it cannot be made.
+bool makeFaultArea(const QString& area, const QString& fault, Undo& undo)
+{
+    if (!QDir().mkpath(area))
+        return false;
+    return fault != QLatin1String("full-disk") || mountSmallDisk(area, undo);
+}
+
 // Writes into folder until its file system is full.
 bool fillDisk(const QString& folder)
 {
@@ -182,13 +180,12 @@ private:
     // As dialog answers with.
     QString makeTarget(const QString& kind, const QString& folder, const QString& fault);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
 };
 
 void TestSaveFaults::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void TestSaveFaults::cleanup()
@@ -215,9 +212,9 @@ QString TestSaveFaults::makeTarget(const QString& kind, const QString& folder, c
         // A folder where the file would be: empty for "new", holding a palette otherwise.
         if (!QDir().mkpath(file))
             return QString();
-        if (kind != QLatin1String("new") && !writeRaw(file + QStringLiteral("/inside.txt"), earlierPaletteBytes()))
+        if (kind != QLatin1String("new") && !writeAll(file + QStringLiteral("/inside.txt"), earlierPaletteBytes()))
             return QString();
-    } else if (kind != QLatin1String("new") && !writeRaw(file, earlierPaletteBytes())) {
+    } else if (kind != QLatin1String("new") && !writeAll(file, earlierPaletteBytes())) {
         return QString();
     }
     if (kind != QLatin1String("symlink"))
@@ -264,9 +261,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     Undo undo;
     // The file (or the symlink's target) lives in its own folder, where the fault is.
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(mountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(makeFaultArea(area, fault, undo), std::strerror(errno));
     if (fault == QLatin1String("path-is-device") && ::geteuid() != 0)
         QSKIP("Making a device node needs root");
     const QString savePath = makeTarget(target, area, fault);
@@ -376,9 +371,7 @@ void TestSaveFaults::yesWithAFailedSaveKeepsThePalette()
 
     Undo undo;
     const QString area = m_dir->filePath(QStringLiteral("area"));
-    QVERIFY(QDir().mkpath(area));
-    if (fault == QLatin1String("full-disk"))
-        QVERIFY2(mountSmallDisk(area, undo), std::strerror(errno));
+    QVERIFY2(makeFaultArea(area, fault, undo), std::strerror(errno));
     const QString file = area + QStringLiteral("/palette.txt");
 
     MainWindowFixture f;

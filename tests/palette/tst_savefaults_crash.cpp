@@ -6,6 +6,7 @@
 // The seed is printed; HUEBIX_CRASH_SEED=<seed> replays a run.
 #include "palette/palettefile.h"
 #include "palette/palettetext.h"
+#include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 using namespace huebix;
+using huebix::testing::contentsOf;
 
 namespace {
 
@@ -60,12 +62,6 @@ bool save(const QString& path, int which)
     PaletteState state;
     state.markColours = palette.colours;
     return writePaletteFile(path, palette.names, state, QString());
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // The child: tells the parent it is about to save, then saves the other palette, and

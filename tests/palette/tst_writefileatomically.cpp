@@ -1,5 +1,6 @@
 #include "immutableattribute.h"
 #include "palette/atomicfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 using namespace huebix;
+using huebix::testing::contentsOf;
 using huebix::testing::setImmutable;
+using huebix::testing::TestFolder;
+using huebix::testing::writeAll;
 
 namespace {
 
@@ -29,20 +33,6 @@ QByteArray paletteBytes()
     for (int i = 0; i < 100; ++i)
         bytes += "a line of a palette file, about as long as one\r\n";
     return bytes;
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QStringList entriesOf(const QString& folder)
@@ -93,14 +83,13 @@ private slots:
     void fileSizeLimitKeepsExistingFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    TestFolder m_dir;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 };
 
 void WriteFileAtomicallyTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_dir.renew();
 }
 
 void WriteFileAtomicallyTest::createsNewFile()
@@ -113,7 +102,7 @@ void WriteFileAtomicallyTest::createsNewFile()
 void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
 {
     const QByteArray longer = paletteBytes() + paletteBytes();
-    QVERIFY(writeRaw(path("palette.txt"), longer));
+    QVERIFY(writeAll(path("palette.txt"), longer));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path("palette.txt"), mode));
 
@@ -128,7 +117,7 @@ void WriteFileAtomicallyTest::replacesExistingFileKeepingItsMode()
 void WriteFileAtomicallyTest::savesThroughSymbolicLink()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("real"));
-    QVERIFY(writeRaw(path("real/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("real/palette.txt"), OldBytes));
     // A relative link, resolved against the link's own folder.
     QVERIFY(::symlink("real/palette.txt", QFile::encodeName(path("link.txt")).constData()) == 0);
 
@@ -156,7 +145,7 @@ void WriteFileAtomicallyTest::unusablePathFails()
     QFETCH(QString, target);
 
     QVERIFY(QDir(m_dir->path()).mkdir("folder"));
-    QVERIFY(writeRaw(path("other.txt"), OldBytes));
+    QVERIFY(writeAll(path("other.txt"), OldBytes));
     QVERIFY(::symlink("missing/palette.txt", QFile::encodeName(path("dangling.txt")).constData())
             == 0);
     const QStringList before = entriesOf(m_dir->path());
@@ -208,7 +197,7 @@ void WriteFileAtomicallyTest::onlyARegularFileIsReplaced()
 
 void WriteFileAtomicallyTest::immutableFileKept()
 {
-    QVERIFY(writeRaw(path("palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("palette.txt"), OldBytes));
     if (!setImmutable(path("palette.txt"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("palette.txt"));
@@ -221,7 +210,7 @@ void WriteFileAtomicallyTest::immutableFileKept()
 void WriteFileAtomicallyTest::immutableFolderKept()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("locked"));
-    QVERIFY(writeRaw(path("locked/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("locked/palette.txt"), OldBytes));
     if (!setImmutable(path("locked"), true))
         QSKIP("Cannot set the immutable attribute here (file system or missing capability)");
     const ImmutableGuard guard(path("locked"));
@@ -241,7 +230,7 @@ void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     const MountGuard guard(path("small"));
 
-    QVERIFY(writeRaw(path("small/palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("small/palette.txt"), OldBytes));
     {
         // Fill the disk to the last byte.
         QFile filler(path("small/filler"));
@@ -261,7 +250,7 @@ void WriteFileAtomicallyTest::fullDiskKeepsExistingFile()
 
 void WriteFileAtomicallyTest::fileSizeLimitKeepsExistingFile()
 {
-    QVERIFY(writeRaw(path("palette.txt"), OldBytes));
+    QVERIFY(writeAll(path("palette.txt"), OldBytes));
     rlimit previous{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
     rlimit limited = previous;

@@ -7,6 +7,7 @@
 # only as root and with the driver installed: without them the command is not run and the
 # script ends with 77, the skip code of the test runner.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/own-x-server.sh"
 size="$1"
 shift
 width="${size%x*}"
@@ -63,24 +64,16 @@ Section "Screen"
 EndSection
 EOF
 
-"$xorg" -displayfd 3 -config "$work/xorg.conf" -noreset -nolisten tcp -logfile "$work/xorg.log" \
-    -novtswitch -sharevts 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-done
-display="$(head -n 1 "$work/display")"
+start_own_server "$work" "$work/display" "$xorg" -displayfd 3 -config "$work/xorg.conf" -noreset -nolisten tcp \
+    -logfile "$work/xorg.log" -novtswitch -sharevts
 fail() {
     echo "own-xorg-two-screens.sh: $*" >&2
     tail -n 20 "$work/xorg.log" >&2 2>/dev/null || true
     exit 1
 }
 # Root and the driver are there: a server that does not come up is a fault, not a skip.
-[ -n "$display" ] || fail "Xorg did not start"
-export DISPLAY=":$display"
+[ -n "$own_display" ] || fail "Xorg did not start"
+export DISPLAY="$own_display"
 xrandr --addmode DUMMY1 "$mode" && xrandr --output DUMMY0 --mode "$mode" --pos 0x0 \
     --output DUMMY1 --mode "$mode" --right-of DUMMY0 || fail "xrandr could not place the second monitor"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE

@@ -4,21 +4,14 @@
 # size (24-bit colour), so a test may paint the whole screen and move the pointer while other
 # tests run. Outside a Wayland session, as on the build machines.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/own-x-server.sh"
 size="$1"
 shift
 displayfile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$displayfile"' EXIT
-for _ in $(seq 1 200); do
-    [ -s "$displayfile" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
-display="$(head -n 1 "$displayfile")"
-if [ -z "$display" ]; then
+start_own_server "$displayfile" "$displayfile" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset
+if [ -z "$own_display" ]; then
     echo "own-xvfb.sh: Xvfb did not start" >&2
     exit 1
 fi
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-DISPLAY=":$display" "$@"
+DISPLAY="$own_display" "$@"

@@ -38,3 +38,19 @@ inline void useTemporaryConfigFolder()
         QTEST_SET_MAIN_SOURCE_PATH                                                  \
         return QTest::qExec(&tc, argc, argv);                                       \
     }
+
+// Like HUEBIX_GUI_TEST_MAIN for tests on a real X server: without a display the program
+// still starts, on the offscreen platform, and its tests skip.
+#define HUEBIX_X11_TEST_MAIN(TestObject, ApplicationClass)                          \
+    int main(int argc, char* argv[])                                                \
+    {                                                                               \
+        huebix::testing::useTemporaryConfigFolder();                                \
+        if (qEnvironmentVariableIsEmpty("DISPLAY")                                  \
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                      \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                \
+        ApplicationClass app(argc, argv);                                           \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                    \
+        TestObject tc;                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                  \
+        return QTest::qExec(&tc, argc, argv);                                       \
+    }
