@@ -25,6 +25,7 @@ public:
 
 private:
     void load();
+    // A left press on a square: its colour goes to the main window.
     void applySquareColour(int index);
 
     ApplyColour m_applyColour;

@@ -39,7 +39,9 @@ private:
     void load(int sortIndex);
     void sortAlphabetically();
     void sortLikeDotNet();
+    // A sort button: the squares in that order.
     void sortButtonTriggered(QAction* button);
+    // A left press on a square: the colour it shows goes to the main window.
     void applySquareColour(int index);
 
     ApplyColour m_applyColour;

@@ -32,9 +32,13 @@ private:
     void buildControls();
     QPushButton* addTokenButton(const char* name, const QString& caption, const QString& toolTip,
                                 const QString& token);
+    // Loads the settings (reporting unusable ones) and shows the stored template.
     void load(bool copyJavaScriptNames);
+    // A token button: the token replaces the template's selection, or goes in at the caret.
     void insertToken(const QString& token);
+    // OK: stores the template and closes the dialog.
     void acceptChanges();
+    // Help: the dialog's help topic.
     void showHelp();
 
     Settings& m_settings;

@@ -32,10 +32,15 @@ private:
     void buildControls();
     // Fixes the window size: the client area of the layout, or more where its texts need it.
     void fitToFont();
+    // Loads the settings (reporting unusable ones) into the controls.
     void load(bool copyJavaScriptNames);
+    // On every show: selects the stored standard format and shows its example.
     void showStoredFormat();
+    // The example of the format chosen in the list.
     void showExample();
+    // Change: the folder chooser, starting in the folder shown.
     void chooseFolder();
+    // OK: stores the four choices and closes the dialog.
     void acceptChanges();
 
     Settings& m_settings;
