@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Orvande"));
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBIX_APP_ID));
-    QGuiApplication::setWindowIcon(huebix::applicationIcon());
+    huebix::setApplicationIconAfterFirstPaint();
     huebix::installAccessibility();
 
     huebix::QtMessageBoxService messages;

@@ -12,9 +12,9 @@ MoveCoalescer::MoveCoalescer(Reader read)
     QObject::connect(&m_timer, &QTimer::timeout, [this] { flush(); });
 }
 
-void MoveCoalescer::setFrameInterval(int milliseconds)
+void MoveCoalescer::setFrameInterval(qint64 nanoseconds)
 {
-    m_frameInterval = qMax(1, milliseconds);
+    m_frameInterval = qMax<qint64>(1, nanoseconds);
 }
 
 void MoveCoalescer::post(QPointF position)
@@ -22,9 +22,11 @@ void MoveCoalescer::post(QPointF position)
     m_pending = position;
     if (m_timer.isActive())
         return;
-    const qint64 since = m_sinceRead.isValid() ? m_sinceRead.elapsed() : m_frameInterval;
-    const qint64 wait = qBound(qint64(0), qint64(m_frameInterval) - since, qint64(m_frameInterval));
-    m_timer.start(static_cast<int>(wait));
+    const qint64 since = m_sinceRead.isValid() ? m_sinceRead.nsecsElapsed() : m_frameInterval;
+    const qint64 wait = qBound(qint64(0), m_frameInterval - since, m_frameInterval);
+    // The timer counts whole milliseconds: rounded down, the waiting move is read within
+    // the frame rather than just after it.
+    m_timer.start(static_cast<int>(wait / 1000000));
 }
 
 void MoveCoalescer::flush()

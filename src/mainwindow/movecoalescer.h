@@ -19,8 +19,8 @@ public:
     // Reads through read, at most once per frame interval (17 ms until set).
     explicit MoveCoalescer(Reader read);
 
-    // The shortest time between two reads, in milliseconds.
-    void setFrameInterval(int milliseconds);
+    // The shortest time between two reads, in nanoseconds (a display frame).
+    void setFrameInterval(qint64 nanoseconds);
     // Remembers position as the latest; it is read when the frame's time has come.
     void post(QPointF position);
     // Reads the remembered position now, if one is waiting.
@@ -33,7 +33,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_sinceRead;
     std::optional<QPointF> m_pending;
-    int m_frameInterval = 17;
+    qint64 m_frameInterval = 1000000000 / 60;
 };
 
 } // namespace huebix

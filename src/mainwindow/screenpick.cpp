@@ -1,6 +1,7 @@
 #include "mainwindow/screenpick.h"
 
 #include "mainwindow/coloursample.h"
+#include "mainwindow/framepacer.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/magnifier.h"
@@ -12,10 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <cmath>
 
 namespace huebix {
 
@@ -25,13 +24,6 @@ const QString NoDesktopPickerMessage = QStringLiteral(
     "Huebix cannot read the screen on this desktop, and the desktop's colour picker did not answer.\r\n\r\n"
     "Picking a colour here needs the desktop portal (xdg-desktop-portal) with its colour picker.");
 const QString DesktopPickFailedMessage = QStringLiteral("The desktop's colour picker could not pick a colour.");
-
-// The time of one display frame on the screen, rounded up so reads never outpace it.
-int frameIntervalOf(const QScreen* screen)
-{
-    const qreal rate = screen ? screen->refreshRate() : 0.0;
-    return rate >= 1.0 ? qMax(1, static_cast<int>(std::ceil(1000.0 / rate))) : 17;
-}
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
@@ -204,7 +196,7 @@ void ScreenPick::beginPick(ColourSample* sample, QPoint position, bool onScreen)
     sample->grabKeyboard();
     m_magnifier->clear();
     showPreview(true);
-    m_moves.setFrameInterval(frameIntervalOf(sample->screen()));
+    m_moves.setFrameInterval(FramePacer::frameIntervalOf(sample));
     // The preview shows the pixel under the press at once, before the first move.
     if (onScreen)
         m_moves.post(QPointF(position));

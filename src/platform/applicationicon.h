@@ -9,4 +9,9 @@ namespace huebix {
 // would load its plugin and read the picture afresh for every size while the window is made.
 QIcon applicationIcon();
 
+// Gives the program's windows the application icon once the first of them has been
+// painted: the icon is drawn and handed to the window system just after the first frame,
+// which does not show it, instead of before it. Call once, before the first window shows.
+void setApplicationIconAfterFirstPaint();
+
 } // namespace huebix

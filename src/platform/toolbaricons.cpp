@@ -1,9 +1,10 @@
 #include "platform/toolbaricons.h"
 
+#include "platform/drawnpictures.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -47,21 +48,21 @@ const IconSource* findSource(const QString& key)
 
 constexpr int ToolbarSize = 16;
 
-// The program's own drawing, drawn once at toolbar size for the screen's pixel density.
-// Drawing it here rather than through QIcon's SVG icon engine keeps that plugin out of
-// start-up and parses each picture once; a null icon when the picture cannot be read.
+// The program's own drawing at toolbar size for the screen's pixel density: drawn when the
+// program was built for the usual densities, otherwise drawn here once. Drawing it here
+// rather than through QIcon's SVG icon engine keeps that plugin out of start-up and parses
+// each picture once; a null icon when the picture cannot be read.
 QIcon ownDrawing(const IconSource& source)
 {
-    QSvgRenderer renderer(QString::fromLatin1(source.resource));
-    if (!renderer.isValid())
-        return QIcon();
+    const QString resource = QString::fromLatin1(source.resource);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int side = qCeil(ToolbarSize * ratio);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
+    QImage image = preDrawnPicture(resource, side);
+    if (image.isNull()) {
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid())
+            return QIcon();
+        image = drawPicture(renderer, side);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);

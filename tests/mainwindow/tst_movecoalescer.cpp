@@ -36,6 +36,8 @@ struct ReadLog {
 };
 
 constexpr int FrameMs = 20;
+constexpr qint64 FrameNs = FrameMs * 1000000LL;
+constexpr qint64 SecondNs = 1000000000LL;
 
 } // namespace
 
@@ -52,7 +54,7 @@ void TestMoveCoalescer::firstMoveIsReadAtOnce()
 {
     ReadLog log;
     MoveCoalescer moves(log.reader());
-    moves.setFrameInterval(1000);
+    moves.setFrameInterval(SecondNs);
     moves.post(QPointF(3, 4));
     QVERIFY(log.reads.isEmpty()); // never inside post(): the pointer event is handled first
     // Read on the next pass of the event loop, long before a frame of a second is over.
@@ -65,7 +67,7 @@ void TestMoveCoalescer::movesFasterThanAFrameAreReadWhileTheyContinue()
 {
     ReadLog log;
     MoveCoalescer moves(log.reader());
-    moves.setFrameInterval(FrameMs);
+    moves.setFrameInterval(FrameNs);
 
     QElapsedTimer streaming;
     streaming.start();
@@ -101,7 +103,7 @@ void TestMoveCoalescer::flushReadsTheLastMoveOnce()
 {
     ReadLog log;
     MoveCoalescer moves(log.reader());
-    moves.setFrameInterval(1000);
+    moves.setFrameInterval(SecondNs);
     moves.post(QPointF(1, 1));
     QTRY_COMPARE(log.reads.size(), 1); // a read has just been made: the next waits a frame
     moves.post(QPointF(2, 2));
@@ -118,7 +120,7 @@ void TestMoveCoalescer::discardForgetsTheWaitingMove()
 {
     ReadLog log;
     MoveCoalescer moves(log.reader());
-    moves.setFrameInterval(FrameMs);
+    moves.setFrameInterval(FrameNs);
     moves.post(QPointF(5, 5));
     moves.discard();
     moves.flush();

@@ -1,5 +1,7 @@
 #include "platform/toolbaricons.h"
 
+#include "platform/drawnpictures.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +94,33 @@ private slots:
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QVERIFY(hasVisiblePixels(image));
+    }
+
+    // The pictures drawn when the program was built are the ones start-up would draw,
+    // pixel for pixel, at both pre-drawn sides; other sides have none.
+    void preDrawnPicturesMatchTheDrawing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("side");
+        for (const QString& key : ToolbarKeys) {
+            for (const int side : PreDrawnSides)
+                QTest::addRow("%s-%d", qPrintable(key), side) << key << side;
+        }
+    }
+    void preDrawnPicturesMatchTheDrawing()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, side);
+        const QString svg = QStringLiteral(":/toolbar/%1.svg").arg(key.toLower());
+        const QImage preDrawn = preDrawnPicture(svg, side);
+        QVERIFY(!preDrawn.isNull());
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        const QImage drawn = drawPicture(renderer, side);
+        QCOMPARE(preDrawn.format(), drawn.format());
+        QCOMPARE(preDrawn, drawn);
+        QVERIFY(hasVisiblePixels(preDrawn));
+        QVERIFY(preDrawnPicture(svg, 24).isNull());
     }
 
     void unknownKeysGiveNullIcon_data()
