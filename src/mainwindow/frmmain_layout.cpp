@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -252,9 +253,9 @@ void FrmMain::buildPaletteButtons(QWidget* central)
 void FrmMain::fitLayoutToFont()
 {
     QWidget* central = centralWidget();
-    m_marks->fitNamesToFont();
+    const double names = m_marks->fitNamesToFont();
     // The bar's cells are whole pixels wide: the layout grows in steps of a third.
-    const double needed = textFitFactor(central);
+    const double needed = std::max(names, textFitFactor(central, m_marks->nameBoxes()));
     const int cellWidth = qMax(ColourBar::CellWidth, static_cast<int>(std::ceil(ColourBar::CellWidth * needed - 1e-9)));
     if (cellWidth == ColourBar::CellWidth)
         return;

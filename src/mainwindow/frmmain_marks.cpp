@@ -37,9 +37,13 @@ void FrmMain::showLoadedMarks(const QString& fileName)
     }
     const Rgb first = m_palette.markColours[0];
     setScrollBars(first.red, first.green, first.blue);
+    // Selecting another mark shows its colour (selectMark); only the mark already selected
+    // is shown here, so the display is refreshed once.
+    const bool shownBySelecting = !m_marks->isSelected(0);
     m_marks->selectMark(0);
     m_palette.selectedMark = 0;
-    updateColourDisplay(first.red, first.green, first.blue);
+    if (!shownBySelecting)
+        updateColourDisplay(first.red, first.green, first.blue);
     m_marks->refreshPropertyMarks();
     m_marks->clearNameHighlights();
     showPaletteName(fileName);

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace huebix {
 
@@ -177,6 +178,11 @@ void MarksRow::selectMark(int mark)
     optColor.at(static_cast<size_t>(mark))->setChecked(true);
 }
 
+bool MarksRow::isSelected(int mark) const
+{
+    return optColor.at(static_cast<size_t>(mark))->isChecked();
+}
+
 void MarksRow::enablePickOn(int mark, const QString& toolTip)
 {
     for (int i = 0; i < MarkCount; ++i) {
@@ -203,15 +209,25 @@ QWidget* MarksRow::lastInFocusChain() const
     return optColor[MarkCount - 1];
 }
 
-void MarksRow::fitNamesToFont()
+double MarksRow::fitNamesToFont()
 {
-    // A name box first takes the free space of its column, centred in it.
+    // A name box first takes the free space of its column, centred in it; what it needs
+    // beyond that the whole layout has to give.
+    double growth = 1.0;
     for (NameBox* box : txtName) {
         const QRect r = box->geometry();
         const int column = Margin + box->property("index").toInt() * ColumnWidth;
-        const int width = qBound(r.width(), textFitSize(box).width(), ColumnWidth - 2);
+        const QSize need = textFitSize(box);
+        const int width = qBound(r.width(), need.width(), ColumnWidth - 2);
         box->setGeometry(column + (ColumnWidth - width) / 2, r.top(), width, r.height());
+        growth = std::max(growth, growthToFit(box, need));
     }
+    return growth;
+}
+
+QList<const QWidget*> MarksRow::nameBoxes() const
+{
+    return QList<const QWidget*>(txtName.begin(), txtName.end());
 }
 
 void MarksRow::nameEdited(int mark)

@@ -55,6 +55,8 @@ public:
     void setSampleColour(int mark, qint32 colour);
     // Checks the mark's option; markSelected follows if it was not checked.
     void selectMark(int mark);
+    // Whether the mark's option is checked.
+    bool isSelected(int mark) const;
     // Only the selected mark's sample takes a pick press, and carries toolTip.
     void enablePickOn(int mark, const QString& toolTip);
     // Enables the samples' container (Colour Pick Mode) or disables it.
@@ -65,8 +67,11 @@ public:
     void refreshPropertyMarks();
     // The row's last control in the focus chain.
     QWidget* lastInFocusChain() const;
-    // Widens each name box to its text at the current font, within its column.
-    void fitNamesToFont();
+    // Widens each name box to its text at the current font, within its column; returns how
+    // much the layout must still grow for the widest (1 when they all fit).
+    double fitNamesToFont();
+    // The name boxes fitNamesToFont measures.
+    QList<const QWidget*> nameBoxes() const;
 
 signals:
     // Emitted when the user or selectMark selects another mark.

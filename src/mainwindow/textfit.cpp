@@ -113,17 +113,21 @@ QSize textFitSize(const QWidget* widget)
     return {};
 }
 
-double textFitFactor(const QWidget* root)
+double growthToFit(const QWidget* widget, QSize need)
+{
+    if (need.isEmpty() || widget->width() <= 0 || widget->height() <= 0)
+        return 1.0;
+    return std::max({1.0, double(need.width()) / widget->width(), double(need.height()) / widget->height()});
+}
+
+double textFitFactor(const QWidget* root, const QList<const QWidget*>& measured)
 {
     double factor = 1.0;
     const auto children = root->findChildren<QWidget*>();
     for (const QWidget* child : children) {
-        if (child->isWindow())
+        if (child->isWindow() || measured.contains(child))
             continue;
-        const QSize need = textFitSize(child);
-        if (need.isEmpty() || child->width() <= 0 || child->height() <= 0)
-            continue;
-        factor = std::max({factor, double(need.width()) / child->width(), double(need.height()) / child->height()});
+        factor = std::max(factor, growthToFit(child, textFitSize(child)));
     }
     return factor;
 }

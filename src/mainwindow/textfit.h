@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QStringList>
 
@@ -15,9 +16,12 @@ inline constexpr char FitTextsProperty[] = "huebixFitTexts";
 // its own font; an empty size when it shows no text or is laid out by others.
 QSize textFitSize(const QWidget* widget);
 
+// How much widget must grow (1 or more) to reach need; 1 for an empty need or a widget not laid out.
+double growthToFit(const QWidget* widget, QSize need);
+
 // How much a fixed layout below root must grow (1 or more) for every widget in it to reach
-// its textFitSize.
-double textFitFactor(const QWidget* root);
+// its textFitSize; the widgets in measured are left out (their caller fitted them already).
+double textFitFactor(const QWidget* root, const QList<const QWidget*>& measured = {});
 
 // Scales the position and size of every widget below root by factor. Edges are scaled, not
 // sizes, so widgets that touched still touch and the order and alignment stay the same.
