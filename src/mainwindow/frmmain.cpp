@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -117,13 +118,18 @@ void FrmMain::load()
         const auto colourChanges = m_editing->suspendColourChanges();
         const auto noHighlights = m_marks->suspendNameHighlights();
 
+        // Decimal before the fill, quietly: the fill then shows the values once, in decimal,
+        // instead of in hex and then again for the change of radix.
+        {
+            const QSignalBlocker noRadixChange(m_editing);
+            m_editing->chooseDecimal();
+        }
         // The start-up fill: the marks as fillColourMarks shows them, the rest in start-up order.
         showLoadedMarks(QString());
 
         mnuEditPasteColor->setEnabled(false);
         btnPasteColor->setEnabled(false);
         btnPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
-        m_editing->chooseDecimal();
         unlockWindowRedraw();
 
         m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
