@@ -27,6 +27,7 @@ private slots:
     void saveAsWritesTheFileAndSetsTheCaption();
     void saveRewritesTheSameFileWithoutADialog_data();
     void saveRewritesTheSameFileWithoutADialog();
+    void openFillsTheMarksFromAFile_data();
     void openFillsTheMarksFromAFile();
     void longNamesFromAFileAreKeptWhole();
     void openRejectsForeignFiles_data();
@@ -98,8 +99,19 @@ void TestFileCommands::saveRewritesTheSameFileWithoutADialog()
     f.window->close();
 }
 
+void TestFileCommands::openFillsTheMarksFromAFile_data()
+{
+    QTest::addColumn<int>("markBefore");
+    QTest::addColumn<bool>("hexBefore");
+    // Selecting the first mark shows it; when it is selected already, the fill shows it itself.
+    QTest::newRow("another mark selected, hex") << 3 << true;
+    QTest::newRow("first mark selected, decimal") << 0 << false;
+}
+
 void TestFileCommands::openFillsTheMarksFromAFile()
 {
+    QFETCH(int, markBefore);
+    QFETCH(bool, hexBefore);
     MainWindowFixture f;
     const QString file = path(QStringLiteral("old.txt"));
     QByteArray bytes("This is a Huebix Palette File. Do not edit.\r\n");
@@ -109,8 +121,9 @@ void TestFileCommands::openFillsTheMarksFromAFile()
         bytes += "Colour value: 10, 2" + QByteArray::number(m) + ", 30)\r\n";
     }
     writeFile(file, bytes);
-    f.selectMark(3);
-    f.find<QAbstractButton>("optSetHex")->click();
+    f.selectMark(markBefore);
+    if (hexBefore)
+        f.find<QAbstractButton>("optSetHex")->click();
     f.platform.files.answers.enqueue(file);
     f.action("mnuFileOpen")->trigger();
     QVERIFY2(f.platform.messages.calls.isEmpty(),
