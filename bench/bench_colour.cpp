@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code text of a colour in each of the twelve formats, as every colour step makes it.
 #include "colour/codeformats.h"
 

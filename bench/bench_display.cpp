@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window following the user: one colour step with its repaint, a whole drag of
 // a scroll bar, filling the marks, and the window's own start.
 #include "benchsupport.h"

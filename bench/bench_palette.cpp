@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening a full palette: six named marks and every code line.
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"

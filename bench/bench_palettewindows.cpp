@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening each reference palette window: construction, showing and its first paint.
 #include "benchsupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking the five stored settings, as the main window and both dialogs do.
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: Google Benchmark on Qt's offscreen platform, printed as
 // one table of medians with the budgets that apply.
 #include "benchsupport.h"

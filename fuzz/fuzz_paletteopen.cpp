@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the path of File > Open: line collection with its limits,
 // decoding and the reader of the four layouts. Every accepted file is then saved the way
 // Save does and opened again, which must give back the same six colours and names.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Huebix in Release and prints its performance record: the in-process benchmarks
 # (code formats, display refresh, scroll bar drag, marks fill, palette file, settings,
 # palette windows) on the offscreen platform; the drags a user makes (the red scroll bar,

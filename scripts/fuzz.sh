@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the palette-open fuzz target (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs it; fails on any crash, leak, hang or slow input.
 #

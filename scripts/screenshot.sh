@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot of the main window shown in README.md: builds Huebix (installing any
 # missing Debian packages first), starts it under a virtual X server with fresh settings,
 # waits for its window and saves a picture of it.

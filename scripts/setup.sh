@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs (Debian), then configures and builds Huebix.
 # Sourced by run.sh and test.sh; safe to run again: nothing is redone that is up to date.
 set -euo pipefail

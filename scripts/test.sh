@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Huebix and runs every test under a virtual X server, so no display is needed:
 # first the Release build (build/), then the whole suite again built with AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-asan/), then the palette-open fuzz target for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the phases of one cold start inside one process, to show where the main window's
 // start-up goes: the application object, the window icon, the toolbar pictures, the reference tables, the
 // settings, the window's construction and its first paint. Each phase runs cold once;

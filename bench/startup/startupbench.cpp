@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: starts programs on the X server in DISPLAY with a clean configuration
 // folder each time and measures, per start, the time until the main window is mapped, the
 // time until its first frame is painted, its peak memory and whether it loaded an OpenGL

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the help project with chmcmd and copies the result to OUTPUT.
 # Run as: cmake -DCHMCMD=... -DPROJECT_FILE=... -DWORK_DIR=... -DOUTPUT=... -P compilehelp.cmake
 # chmcmd only warns about a link to a missing page or picture; such a warning fails the build here,

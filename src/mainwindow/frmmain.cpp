@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load, activation, closing and unexpected-error handling.
 #include "mainwindow/frmmain.h"
 

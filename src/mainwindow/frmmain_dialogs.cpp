@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools and Help commands that open dialogs, help topics and web links.
 #include "mainwindow/frmmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected colour's display, the colour bar, mark selection and the name boxes.
 #include "mainwindow/frmmain.h"
 

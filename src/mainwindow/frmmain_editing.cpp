@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour editing: the one way the selected colour changes, through the editing panel.
 #include "mainwindow/frmmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu: New, Open, Open in Notepad, Save, Save As, and the save question.
 #include "mainwindow/frmmain.h"
 #include "mainwindow/filemessages.h"

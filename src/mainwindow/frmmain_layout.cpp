@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the main window's menus, toolbar and fixed layout.
 #include "mainwindow/frmmain.h"
 

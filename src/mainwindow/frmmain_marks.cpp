@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette's marks: reset, fill, the changed test, and Copy/Paste Colour.
 #include "mainwindow/frmmain.h"
 

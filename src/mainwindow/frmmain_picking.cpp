@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour Pick Mode: the check box that lets the selected sample start a screen pick.
 #include "mainwindow/frmmain.h"
 

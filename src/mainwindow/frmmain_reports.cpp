@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour Properties and Find JavaScript Names.
 #include "mainwindow/frmmain.h"
 

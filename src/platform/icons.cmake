@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own toolbar pictures, used where the desktop's icon theme has none.
 # The SVG image and icon plugins come with Qt's SVG module.
 target_link_libraries(huebix_platform PUBLIC Qt6::Svg)

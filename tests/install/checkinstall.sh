@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of an installed Huebix, run by CTest: checkinstall.sh stage|tree|desktop|metainfo|window
 # The environment names the build folder, the scratch folder (STAGE) and the install folders.
 # Exit 0: passed; 1: failed; 77: skipped because a tool or the X server is missing.

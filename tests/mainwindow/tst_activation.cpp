@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving between the main window and the program's other windows: the dialogs open and
 // close, and each return to the main window puts the code on its way to the clipboard again.
 #include "mainwindowfixture.h"

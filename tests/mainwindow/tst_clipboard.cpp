@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard auto-copy: the third tick writes once, drags write once, JavaScript-name mode.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"

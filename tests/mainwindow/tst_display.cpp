@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected colour's display: colour bar, mark selection, name boxes and their highlight.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"

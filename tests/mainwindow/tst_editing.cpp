@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour editing on the main window: scroll bars, value boxes, Set and Enter, Dec and Hex.
 #include "mainwindowfixture.h"
 #include "scrollbarpart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu on the main window: New, Open, Open in Notepad, Save, Save As and the save question.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"

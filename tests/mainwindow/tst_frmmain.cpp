@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up state, menus and toolbar, closing and the unexpected-error path of the main window.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour Properties, Find JavaScript Names, and the reference palette windows seen from the main window.
 #include "mainwindowfixture.h"
 #include "testenvironment.h"

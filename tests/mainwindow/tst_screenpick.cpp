@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen colour picking on the main window against a scripted screen: the mode switch,
 // the press-drag-release cycle, the magnifier, the arrow keys and Escape, and picking
 // through the desktop's own picker.

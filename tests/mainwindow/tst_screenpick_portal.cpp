@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking through the desktop portal, against a small portal of our own on a private
 // D-Bus session bus: colours of every level, cancel, failure, old and missing portals.
 #include "platform/portalcolourpicker.h"

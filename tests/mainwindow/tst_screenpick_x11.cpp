@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen colour picking off a real (virtual) X server: exact colours of the root window
 // and of single device pixels, also at a device pixel ratio of 2 (QT_SCALE_FACTOR=2).
 #include "pickwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded random walk of user actions over the main window and its palette windows.
 // After every action the window must still agree with itself and with a small model of
 // what the user did: one selected mark whose sample alone is enabled, the marks' colours

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) X server: its main window maps with its caption and
 // the window class the desktop entry names, and another program pastes exactly the code
 // the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette's saved snapshot: which differences make a palette "changed".
 #include "palette/palettestate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette/palettelines.h"
 #include "palette/palettetext.h"
 #include "palette/windows1252.h"

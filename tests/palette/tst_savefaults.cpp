@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save As onto a disk that fails in every way we can arrange: the previous file must stay
 // byte for byte as it was, no temporary file may be left beside it, the save message must
 // be shown and the palette must still count as changed, so the closing question protects it.

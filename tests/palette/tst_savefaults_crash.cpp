@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed in the middle of saving (power cut, kill -9, crash) must leave the
 // palette file holding exactly its old bytes or exactly its new ones, never a mix or a cut.
 //

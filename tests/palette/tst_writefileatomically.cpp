@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "immutableattribute.h"
 #include "palette/atomicfile.h"
 #include "testfiles.h"

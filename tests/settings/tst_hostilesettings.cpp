@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files that anyone could have left behind: values of the wrong type, wrong or
 // over-long text, missing and repeated keys, files that are not INI at all and files that
 // cannot be read. Each either loads or restores the defaults (the caller then shows its one

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the pictures of the help pages as small PNG files (run from docs/help)."""
 import struct
 import zlib

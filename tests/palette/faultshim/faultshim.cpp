@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interposes the file calls named in faultshim.h. Disarmed, every call goes straight on
 // to the C library; armed, only the chosen kind of call on the chosen folder fails.
 #include "faultshim.h"
