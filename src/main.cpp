@@ -5,6 +5,7 @@
 #include "mainwindow/unexpectederror.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
+#include "platform/deferredicons.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtservices.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Huebix 2004"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBIX_APP_ID));
     huebix::setApplicationIconAfterFirstPaint();
+    huebix::deferExtensionIcons();
     huebix::installAccessibility();
 
     huebix::QtMessageBoxService messages;
