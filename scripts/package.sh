@@ -23,6 +23,13 @@ if [ -n "$duplicates" ]; then
     echo "FAIL: Depends names these more than once: $duplicates" >&2
     failed=1
 fi
+# Loaded on first use, so dpkg-shlibdeps cannot find them: they must be named by hand.
+for needed in liblcms2-2 libchm1 libqt6svg6; do
+    if ! dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$needed"; then
+        echo "FAIL: Depends does not name $needed" >&2
+        failed=1
+    fi
+done
 if ! lintian --fail-on error "$deb"; then
     echo "FAIL: lintian reports errors in $deb" >&2
     failed=1

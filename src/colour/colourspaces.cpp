@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/colourspaces.h"
 
+#include "platform/sharedlibrary.h"
+
 #include <lcms2.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace huebix {
@@ -70,11 +73,39 @@ Vector linear(const Rgb& c)
     return {linearChannel(c.red), linearChannel(c.green), linearChannel(c.blue)};
 }
 
+// The two functions of Little CMS the program uses, resolved on first use; both null when
+// the library cannot be loaded.
+struct LittleCms {
+    decltype(&cmsXYZ2Lab) xyzToLab = nullptr;
+    decltype(&cmsCIE2000DeltaE) deltaE2000 = nullptr;
+};
+
+const LittleCms& littleCms()
+{
+    static const LittleCms functions = [] {
+        static SharedLibrary library(QStringLiteral("lcms2"), 2);
+        LittleCms f;
+        f.xyzToLab = library.resolve<decltype(&cmsXYZ2Lab)>("cmsXYZ2Lab");
+        f.deltaE2000 = library.resolve<decltype(&cmsCIE2000DeltaE)>("cmsCIE2000DeltaE");
+        if (!f.xyzToLab || !f.deltaE2000) {
+            qWarning("Little CMS could not be loaded: %s", qPrintable(library.errorString()));
+            return LittleCms{};
+        }
+        return f;
+    }();
+    return functions;
+}
+
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
 Lab labOf(const Vector& xyz, const cmsCIEXYZ& white)
 {
+    const auto xyzToLab = littleCms().xyzToLab;
+    if (!xyzToLab)
+        return {NotANumber, NotANumber, NotANumber};
     const cmsCIEXYZ in = {xyz[0], xyz[1], xyz[2]};
     cmsCIELab out;
-    cmsXYZ2Lab(&white, &out, &in);
+    xyzToLab(&white, &out, &in);
     return {out.L, out.a, out.b};
 }
 
@@ -160,9 +191,12 @@ double contrastRatio(const Rgb& first, const Rgb& second)
 
 double deltaE2000(const Lab& first, const Lab& second)
 {
+    const auto difference = littleCms().deltaE2000;
+    if (!difference)
+        return NotANumber;
     const cmsCIELab a = {first.L, first.a, first.b};
     const cmsCIELab b = {second.L, second.a, second.b};
-    return cmsCIE2000DeltaE(&a, &b, 1.0, 1.0, 1.0);
+    return difference(&a, &b, 1.0, 1.0, 1.0);
 }
 
 } // namespace huebix

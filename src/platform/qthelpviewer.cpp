@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 
 #include "platform/accessibility.h"
+#include "platform/sharedlibrary.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -28,6 +29,33 @@ const QString WindowTitle = QStringLiteral("Huebix Help");
 constexpr LONGUINT64 LargestEntry = 64ull * 1024 * 1024;
 // The record of the #SYSTEM file that names the start page.
 constexpr quint16 DefaultTopicRecord = 2;
+
+// The functions of chmlib the viewer uses, resolved when the first help file is opened;
+// all null when the library cannot be loaded.
+struct ChmLib {
+    decltype(&chm_open) open = nullptr;
+    decltype(&chm_close) close = nullptr;
+    decltype(&chm_resolve_object) resolveObject = nullptr;
+    decltype(&chm_retrieve_object) retrieveObject = nullptr;
+};
+
+const ChmLib& chmLib()
+{
+    static const ChmLib functions = [] {
+        static SharedLibrary library(QStringLiteral("chm"), 1);
+        ChmLib f;
+        f.open = library.resolve<decltype(&chm_open)>("chm_open");
+        f.close = library.resolve<decltype(&chm_close)>("chm_close");
+        f.resolveObject = library.resolve<decltype(&chm_resolve_object)>("chm_resolve_object");
+        f.retrieveObject = library.resolve<decltype(&chm_retrieve_object)>("chm_retrieve_object");
+        if (!f.open || !f.close || !f.resolveObject || !f.retrieveObject) {
+            qWarning("chmlib could not be loaded: %s", qPrintable(library.errorString()));
+            return ChmLib{};
+        }
+        return f;
+    }();
+    return functions;
+}
 
 QString storedName(const QString& name)
 {
@@ -68,7 +96,9 @@ std::shared_ptr<ChmArchive> ChmArchive::open(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return nullptr;
-    chmFile* handle = chm_open(QFile::encodeName(path).constData());
+    if (!chmLib().open)
+        return nullptr;
+    chmFile* handle = chmLib().open(QFile::encodeName(path).constData());
     if (!handle)
         return nullptr;
     return std::shared_ptr<ChmArchive>(new ChmArchive(handle, path));
@@ -82,21 +112,21 @@ ChmArchive::ChmArchive(chmFile* handle, QString path)
 
 ChmArchive::~ChmArchive()
 {
-    chm_close(m_handle);
+    chmLib().close(m_handle);
 }
 
 std::optional<QByteArray> ChmArchive::read(const QString& name)
 {
     const QByteArray key = storedName(name).toUtf8();
     chmUnitInfo entry{};
-    if (chm_resolve_object(m_handle, key.constData(), &entry) != CHM_RESOLVE_SUCCESS)
+    if (chmLib().resolveObject(m_handle, key.constData(), &entry) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
     if (entry.length > LargestEntry)
         return std::nullopt;
     const auto length = static_cast<LONGINT64>(entry.length);
     QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (length > 0) {
-        const LONGINT64 got = chm_retrieve_object(m_handle, &entry,
+        const LONGINT64 got = chmLib().retrieveObject(m_handle, &entry,
                                                   reinterpret_cast<unsigned char*>(bytes.data()), 0, length);
         if (got != length)
             return std::nullopt;
