@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/applicationicon.h"
 
+#include "platform/drawnpictures.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace huebix {
@@ -40,15 +40,14 @@ protected:
 
 QIcon applicationIcon()
 {
-    QSvgRenderer renderer(QStringLiteral(":/app/huebix.svg"));
+    const QString drawing = QStringLiteral(":/app/huebix.svg");
     QIcon icon;
-    for (const int side : {16, 24, 32, 48}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    for (const int side : ApplicationIconSides) {
+        QImage image = preDrawnPicture(drawing, side);
+        if (image.isNull())
+            image = drawPicture(drawing, side);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

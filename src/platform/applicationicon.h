@@ -5,8 +5,8 @@
 
 namespace huebix {
 
-// The application icon at the sizes an X11 window carries (16, 24, 32 and 48 pixels),
-// drawn from the picture at ":/app/huebix.svg" by one renderer. QIcon's own SVG engine
+// The application icon at the sizes an X11 window carries (16, 24, 32 and 48 pixels), the
+// picture at ":/app/huebix.svg" as drawn when the program was built. QIcon's own SVG engine
 // would load its plugin and read the picture afresh for every size while the window is made.
 QIcon applicationIcon();
 

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/drawnpictures.h"
 
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 #include <algorithm>
 
 namespace huebix {
 
-QImage drawPicture(QSvgRenderer& renderer, int side)
+QImage drawPicture(const QString& svgFile, int side)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    QImageReader reader(svgFile, "svg");
+    // The plugin draws the whole picture into an image of this size, on transparent.
+    reader.setScaledSize(QSize(side, side));
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != QSize(side, side))
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString preDrawnResource(const QString& svgResource, int side)
@@ -25,13 +25,11 @@ QString preDrawnResource(const QString& svgResource, int side)
 
 QImage preDrawnPicture(const QString& svgResource, int side)
 {
-    if (std::find(std::begin(PreDrawnSides), std::end(PreDrawnSides), side) == std::end(PreDrawnSides))
-        return {};
     const QResource resource(preDrawnResource(svgResource, side));
     // Stored uncompressed, as the build's drawing wrote the image's own bytes, in the
     // byte order of the machine it was built for.
     const qint64 bytes = qint64(side) * side * 4;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+    if (side <= 0 || !resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
         || resource.size() != bytes)
         return {};
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's own toolbar pictures, used where the desktop's icon theme has none.
-# The SVG image and icon plugins come with Qt's SVG module.
-target_link_libraries(huebix_platform PUBLIC Qt6::Svg)
+# The program's own pictures: the toolbar's, used where the desktop's icon theme has none,
+# and the window icon. They are drawn when the program is built, at the sizes start-up
+# needs, so start-up neither parses SVG nor loads Qt SVG; other sizes are drawn at run time
+# through the SVG image plugin of Qt's SVG module.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(HUEBIX_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 set(HUEBIX_TOOLBAR_ICONS
@@ -12,43 +14,59 @@ set(HUEBIX_TOOLBAR_ICONS
     back.svg forward.svg
 )
 list(TRANSFORM HUEBIX_TOOLBAR_ICONS PREPEND ${HUEBIX_ICON_DIR}/ OUTPUT_VARIABLE HUEBIX_TOOLBAR_ICON_FILES)
+set(HUEBIX_APP_ICON_FILE ${PROJECT_SOURCE_DIR}/resources/app/huebix.svg)
 
 qt_add_resources(huebix_platform huebix_toolbar_icons
     PREFIX /toolbar
     BASE ${HUEBIX_ICON_DIR}
     FILES ${HUEBIX_TOOLBAR_ICON_FILES}
 )
+qt_add_resources(huebix_platform huebix_app_icon
+    PREFIX /app
+    BASE ${PROJECT_SOURCE_DIR}/resources/app
+    FILES ${HUEBIX_APP_ICON_FILE}
+)
 
-# The same pictures drawn at toolbar size when the program is built (pixel ratios 1 and 2),
-# so start-up shows them without parsing and drawing them.
-add_executable(huebix_drawtoolbarpictures
-    ${CMAKE_CURRENT_SOURCE_DIR}/drawtoolbarpictures.cpp
+# Build tool: the same drawing code the program uses at run time.
+add_executable(huebix_drawpictures
+    ${CMAKE_CURRENT_SOURCE_DIR}/drawpictures.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/drawnpictures.h ${CMAKE_CURRENT_SOURCE_DIR}/drawnpictures.cpp)
-target_include_directories(huebix_drawtoolbarpictures PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(huebix_drawtoolbarpictures PRIVATE Qt6::Gui Qt6::Svg)
-huebix_strict_warnings(huebix_drawtoolbarpictures)
+target_include_directories(huebix_drawpictures PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(huebix_drawpictures PRIVATE Qt6::Gui)
+huebix_strict_warnings(huebix_drawpictures)
 # A tool run by the build: no sanitizer reports about Qt's own allocations at its exit.
 if(HUEBIX_SANITIZE)
-    target_compile_options(huebix_drawtoolbarpictures PRIVATE -fno-sanitize=all)
-    target_link_options(huebix_drawtoolbarpictures PRIVATE -fno-sanitize=all)
+    target_compile_options(huebix_drawpictures PRIVATE -fno-sanitize=all)
+    target_link_options(huebix_drawpictures PRIVATE -fno-sanitize=all)
 endif()
 
-set(HUEBIX_DRAWN_DIR ${CMAKE_CURRENT_BINARY_DIR}/drawn)
-set(HUEBIX_DRAWN_FILES)
-foreach(icon IN LISTS HUEBIX_TOOLBAR_ICONS)
-    list(APPEND HUEBIX_DRAWN_FILES ${HUEBIX_DRAWN_DIR}/${icon}.16.argb ${HUEBIX_DRAWN_DIR}/${icon}.32.argb)
-endforeach()
-add_custom_command(
-    OUTPUT ${HUEBIX_DRAWN_FILES}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${HUEBIX_DRAWN_DIR}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-        $<TARGET_FILE:huebix_drawtoolbarpictures> ${HUEBIX_DRAWN_DIR} ${HUEBIX_TOOLBAR_ICON_FILES}
-    DEPENDS huebix_drawtoolbarpictures ${HUEBIX_TOOLBAR_ICON_FILES}
-    COMMENT "Drawing the toolbar pictures at toolbar size"
-    VERBATIM)
-qt_add_resources(huebix_platform huebix_toolbar_drawn
-    PREFIX /toolbar
-    BASE ${HUEBIX_DRAWN_DIR}
-    OPTIONS -no-compress
-    FILES ${HUEBIX_DRAWN_FILES}
-)
+# huebix_draw_pictures(NAME PREFIX SIDES FILES...): draws FILES at SIDES and compiles the
+# pixels, uncompressed, into huebix_platform under PREFIX.
+function(huebix_draw_pictures name prefix sides)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/drawn/${name})
+    set(outputs)
+    foreach(picture IN LISTS ARGN)
+        get_filename_component(file_name ${picture} NAME)
+        foreach(side IN LISTS sides)
+            list(APPEND outputs ${out_dir}/${file_name}.${side}.argb)
+        endforeach()
+    endforeach()
+    list(JOIN sides "," side_list)
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:huebix_drawpictures> ${out_dir} ${side_list} ${ARGN}
+        DEPENDS huebix_drawpictures ${ARGN}
+        COMMENT "Drawing the ${name} pictures at ${side_list} pixels"
+        VERBATIM)
+    qt_add_resources(huebix_platform huebix_${name}_drawn
+        PREFIX ${prefix}
+        BASE ${out_dir}
+        OPTIONS -no-compress
+        FILES ${outputs}
+    )
+endfunction()
+
+huebix_draw_pictures(toolbar /toolbar "16;32" ${HUEBIX_TOOLBAR_ICON_FILES})
+huebix_draw_pictures(app /app "16;24;32;48" ${HUEBIX_APP_ICON_FILE})

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <array>
 
@@ -50,21 +49,18 @@ const IconSource* findSource(const QString& key)
 constexpr int ToolbarSize = 16;
 
 // The program's own drawing at toolbar size for the screen's pixel density: drawn when the
-// program was built for the usual densities, otherwise drawn here once. Drawing it here
-// rather than through QIcon's SVG icon engine keeps that plugin out of start-up and parses
-// each picture once; a null icon when the picture cannot be read.
+// program was built for the usual densities, otherwise drawn here once, through the SVG
+// image plugin; a null icon when the picture cannot be read.
 QIcon ownDrawing(const IconSource& source)
 {
     const QString resource = QString::fromLatin1(source.resource);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int side = qCeil(ToolbarSize * ratio);
     QImage image = preDrawnPicture(resource, side);
-    if (image.isNull()) {
-        QSvgRenderer renderer(resource);
-        if (!renderer.isValid())
-            return QIcon();
-        image = drawPicture(renderer, side);
-    }
+    if (image.isNull())
+        image = drawPicture(resource, side);
+    if (image.isNull())
+        return QIcon();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return QIcon(pixmap);

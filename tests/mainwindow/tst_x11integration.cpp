@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
@@ -111,11 +112,27 @@ void TestX11Integration::programStartsWithItsMainWindowMapped()
             ? QByteArray()
             : runAndRead(xprop, {QStringLiteral("-id"), QString::fromLatin1(windowId), QStringLiteral("WM_CLASS")},
                          10000);
+    // Once the window icon has arrived (just after the first frame), the libraries that only
+    // Colour Details, the help viewer and pictures drawn at run time need are still not
+    // loaded, nor any image format plugin.
+    QByteArray icon;
+    if (!xprop.isEmpty() && !windowId.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (icon = runAndRead(xprop, {QStringLiteral("-id"), QString::fromLatin1(windowId),
+                                       QStringLiteral("_NET_WM_ICON")}, 10000)).contains("Icon"),
+            10000);
+    }
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
     program.kill();
     program.waitForFinished();
     QVERIFY2(!found.trimmed().isEmpty() && found != "<timed out>", found.constData());
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    for (const char* later : {"liblcms2", "libchm", "libQt6Svg", "imageformats/"})
+        QVERIFY2(!mapped.contains(later), later);
     if (xprop.isEmpty())
         QSKIP("xprop is not installed: the window class is not checked");
+    QVERIFY2(icon.contains("Icon"), icon.constData());
     QCOMPARE(windowClass.trimmed(), QByteArray("WM_CLASS(STRING) = \"huebix\", \"Huebix 2004\""));
 }
 

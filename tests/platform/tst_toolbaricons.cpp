@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolbaricons.h"
 
+#include "platform/applicationicon.h"
 #include "platform/drawnpictures.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -97,31 +99,64 @@ private slots:
         QVERIFY(hasVisiblePixels(image));
     }
 
-    // The pictures drawn when the program was built are the ones start-up would draw,
-    // pixel for pixel, at both pre-drawn sides; other sides have none.
-    void preDrawnPicturesMatchTheDrawing_data()
+    // The pictures drawn when the program was built, and those drawn at run time for other
+    // pixel ratios, are Qt SVG's own drawing of the picture, pixel for pixel; sides that were
+    // not drawn when building have no pre-drawn picture.
+    void picturesMatchTheSvgDrawing_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("svg");
         QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("preDrawn");
         for (const QString& key : ToolbarKeys) {
-            for (const int side : PreDrawnSides)
-                QTest::addRow("%s-%d", qPrintable(key), side) << key << side;
+            const QString svg = QStringLiteral(":/toolbar/%1.svg").arg(key.toLower());
+            for (const int side : PreDrawnToolbarSides)
+                QTest::addRow("%s-%d", qPrintable(key), side) << svg << side << true;
+            QTest::addRow("%s-24-at-run-time", qPrintable(key)) << svg << 24 << false;
         }
+        for (const int side : ApplicationIconSides)
+            QTest::addRow("window-icon-%d", side) << QStringLiteral(":/app/huebix.svg") << side << true;
+        QTest::addRow("window-icon-20-at-run-time") << QStringLiteral(":/app/huebix.svg") << 20 << false;
     }
-    void preDrawnPicturesMatchTheDrawing()
+    void picturesMatchTheSvgDrawing()
     {
-        QFETCH(QString, key);
+        QFETCH(QString, svg);
         QFETCH(int, side);
-        const QString svg = QStringLiteral(":/toolbar/%1.svg").arg(key.toLower());
-        const QImage preDrawn = preDrawnPicture(svg, side);
-        QVERIFY(!preDrawn.isNull());
+        QFETCH(bool, preDrawn);
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
-        const QImage drawn = drawPicture(renderer, side);
-        QCOMPARE(preDrawn.format(), drawn.format());
-        QCOMPARE(preDrawn, drawn);
-        QVERIFY(hasVisiblePixels(preDrawn));
-        QVERIFY(preDrawnPicture(svg, 24).isNull());
+        QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        renderer.render(&painter);
+        painter.end();
+        QVERIFY(hasVisiblePixels(expected));
+
+        const QImage drawn = drawPicture(svg, side);
+        QCOMPARE(drawn.format(), expected.format());
+        QCOMPARE(drawn, expected);
+        const QImage built = preDrawnPicture(svg, side);
+        QCOMPARE(built.isNull(), !preDrawn);
+        if (preDrawn)
+            QCOMPARE(built, expected);
+    }
+
+    void unreadablePicturesDrawNothing()
+    {
+        QVERIFY(drawPicture(QStringLiteral(":/toolbar/none.svg"), 16).isNull());
+        QVERIFY(preDrawnPicture(QStringLiteral(":/toolbar/none.svg"), 16).isNull());
+        QVERIFY(preDrawnPicture(QStringLiteral(":/toolbar/new.svg"), 0).isNull());
+    }
+
+    // The window icon carries every size a window manager asks for, as drawn when building.
+    void windowIconHasItsSizes()
+    {
+        const QIcon icon = applicationIcon();
+        QList<QSize> sizes;
+        for (const int side : ApplicationIconSides)
+            sizes.append(QSize(side, side));
+        QCOMPARE(icon.availableSizes(), sizes);
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 preDrawnPicture(QStringLiteral(":/app/huebix.svg"), 48));
     }
 
     void unknownKeysGiveNullIcon_data()
