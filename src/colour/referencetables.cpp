@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 namespace huebix {
 
@@ -198,6 +199,38 @@ constexpr quint32 FailsafeList[16] = {
     0xFF00FF, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xC0C0C0, 0xFFFFFF,
 };
 
+// A colour long (red + 256 green + 65536 blue) of 0xRRGGBB.
+constexpr qint32 constantColourLong(quint32 html)
+{
+    return static_cast<qint32>(((html & 0xFFu) << 16) | (html & 0xFF00u) | ((html >> 16) & 0xFFu));
+}
+
+// What the property marks ask at every start and every colour change, answered from tables
+// made when the program is compiled: the failsafe colours, and each JavaScript colour with
+// its first alphabetical position, in order of colour long for a binary search.
+struct ColourPosition {
+    qint32 colour;
+    int position;
+};
+
+constexpr std::array<qint32, 16> FailsafeLongs = [] {
+    std::array<qint32, 16> longs{};
+    for (size_t i = 0; i < longs.size(); ++i)
+        longs[i] = constantColourLong(FailsafeList[i]);
+    return longs;
+}();
+
+constexpr std::array<ColourPosition, 140> JavaScriptByColour = [] {
+    std::array<ColourPosition, 140> byColour{};
+    for (size_t i = 0; i < byColour.size(); ++i)
+        byColour[i] = {constantColourLong(JavaScriptColourList[i].html), static_cast<int>(i)};
+    // Of two names for one value the alphabetically first comes first.
+    std::sort(byColour.begin(), byColour.end(), [](const ColourPosition& a, const ColourPosition& b) {
+        return a.colour != b.colour ? a.colour < b.colour : a.position < b.position;
+    });
+    return byColour;
+}();
+
 constexpr int WebsafeStep = 51;
 
 qint32 colourLongOfHtml(quint32 html)
@@ -222,7 +255,6 @@ QString entryText(const QString& name, qint32 colour)
 // The tables and what the lookups need to answer without scanning.
 struct TableStore {
     ColourTables tables;
-    QHash<qint32, int> firstJavaScriptPosition; // colour long -> first alphabetical position
     std::array<QString, 140> preferredNames;
 };
 
@@ -248,9 +280,6 @@ TableStore buildTables()
         t.javaScriptNames[i] = QLatin1String(JavaScriptColourList[i].name);
         t.javaScriptEntries[i] = entryText(t.javaScriptNames[i], t.javaScriptColours[i]);
         positionOfName.insert(t.javaScriptNames[i], i);
-        // Only the first position of a value counts: #00FFFF is "aqua", #FF00FF "fuchsia".
-        if (!store.firstJavaScriptPosition.contains(t.javaScriptColours[i]))
-            store.firstJavaScriptPosition.insert(t.javaScriptColours[i], i);
     }
 
     for (int i = 0; i < 140; ++i) {
@@ -282,8 +311,9 @@ const TableStore& tableStore()
 
 void initColourTables()
 {
+    // The tables of names and entries are made when a palette window or a name first needs
+    // them; the property marks work from the compiled tables.
     hexPairs();
-    tableStore();
 }
 
 const ColourTables& colourTables()
@@ -303,13 +333,15 @@ bool isWebsafeColour(qint32 colour)
 
 bool isFailsafeColour(qint32 colour)
 {
-    const auto& colours = colourTables().failsafeColours;
-    return std::find(colours.begin(), colours.end(), colour) != colours.end();
+    return std::find(FailsafeLongs.begin(), FailsafeLongs.end(), colour) != FailsafeLongs.end();
 }
 
 int findJavaScriptColour(qint32 colour)
 {
-    return tableStore().firstJavaScriptPosition.value(colour, -1);
+    // Only the first position of a value counts: #00FFFF is "aqua", #FF00FF "fuchsia".
+    const auto found = std::lower_bound(JavaScriptByColour.begin(), JavaScriptByColour.end(), colour,
+                                        [](const ColourPosition& entry, qint32 c) { return entry.colour < c; });
+    return found != JavaScriptByColour.end() && found->colour == colour ? found->position : -1;
 }
 
 QString preferredJavaScriptName(int position)

@@ -21,7 +21,8 @@ struct ColourTables {
     std::array<QString, 140> dotNetEntries;      // "name #RRGGBB", .NET order
 };
 
-// Fills the hex pairs and the reference tables; safe to call more than once.
+// Fills the hex pairs the codes are written with; the reference tables are made on first
+// use. Safe to call more than once.
 void initColourTables();
 
 // The tables (filled on first use if initColourTables has not run yet).
