@@ -33,24 +33,12 @@ int widestOf(const QFontMetrics& metrics, const QStringList& texts)
     return widest;
 }
 
-QSize lineEditFitSize(const QLineEdit* edit)
+QSize shownLineEditFitSize(const QLineEdit* edit)
 {
     const QStringList texts = textsOf(edit, edit->text()) + textsOf(edit, edit->placeholderText());
     if (texts.isEmpty())
         return {};
-    const QFontMetrics metrics = edit->fontMetrics();
-    // QLineEdit keeps 2 pixels each side and 1 above and below the text, and one for the caret.
-    const QMargins margins = edit->textMargins();
-    QSize contents(widestOf(metrics, texts) + 4 + 1 + margins.left() + margins.right(),
-                   metrics.height() + 2 + margins.top() + margins.bottom());
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit);
+    return lineEditFitSize(edit, edit->fontMetrics(), texts);
 }
 
 QSize labelFitSize(const QLabel* label)
@@ -98,10 +86,26 @@ QSize pushButtonFitSize(const QPushButton* button)
 
 } // namespace
 
+QSize lineEditFitSize(const QLineEdit* edit, const QFontMetrics& metrics, const QStringList& texts)
+{
+    // QLineEdit keeps 2 pixels each side and 1 above and below the text, and one for the caret.
+    const QMargins margins = edit->textMargins();
+    QSize contents(widestOf(metrics, texts) + 4 + 1 + margins.left() + margins.right(),
+                   metrics.height() + 2 + margins.top() + margins.bottom());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit);
+}
+
 QSize textFitSize(const QWidget* widget)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return lineEditFitSize(edit);
+        return shownLineEditFitSize(edit);
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return labelFitSize(label);
     if (const auto* list = qobject_cast<const QListWidget*>(widget))

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QStringList>
 
+class QFontMetrics;
+class QLineEdit;
 class QWidget;
 
 namespace huebix {
@@ -15,6 +17,10 @@ inline constexpr char FitTextsProperty[] = "huebixFitTexts";
 // The size a widget needs to show its text, and the texts of its FitTextsProperty, whole in
 // its own font; an empty size when it shows no text or is laid out by others.
 QSize textFitSize(const QWidget* widget);
+
+// The size edit needs to show the widest of texts whole in the font of metrics, with its
+// frame, its text margins and the caret; textFitSize measures line edits so.
+QSize lineEditFitSize(const QLineEdit* edit, const QFontMetrics& metrics, const QStringList& texts);
 
 // How much widget must grow (1 or more) to reach need; 1 for an empty need or a widget not laid out.
 double growthToFit(const QWidget* widget, QSize need);
