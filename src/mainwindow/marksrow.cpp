@@ -48,7 +48,7 @@ MarksRow::MarksRow(QWidget* area)
         name->setGeometry(left + 4, NameTop, ColumnWidth - 8, 22);
         name->setToolTip(QStringLiteral("Click and type a colour name"));
         // "Not JavaScript colour" is wider still; fitting it would widen the whole window at the
-        // usual font, so that rare text scrolls as any long name does.
+        // usual font, so the box shows that rare text a little smaller instead (NameBox).
         name->setProperty(FitTextsProperty, QStringList{QStringLiteral("Type a colour name")});
         name->setAccessibleName(QStringLiteral("Name of colour mark %1").arg(i + 1));
         txtName[m] = name;
