@@ -5,7 +5,9 @@
 #include "testenvironment.h"
 
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/mainlayout.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/textfit.h"
 #include "mainwindow/valuebox.h"
 
 #include <QApplication>
@@ -22,11 +24,27 @@ Q_DECLARE_METATYPE(huebix::Rgb)
 class TestMainWindowParts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<Rgb>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<Rgb>();
+        m_defaultFont = QApplication::font();
+    }
+    void cleanup()
+    {
+        QApplication::setFont(m_defaultFont);
+        QCoreApplication::processEvents();
+    }
     void editingPanelSignalsOnlyBarsThatMove();
     void suspensionEndsOnEveryWayOut_data();
     void suspensionEndsOnEveryWayOut();
     void marksRowSelectsOnlyAnotherMark();
+    void nameBoxShrinksOnlyItsOwnTexts_data();
+    void nameBoxShrinksOnlyItsOwnTexts();
+    void nameBoxFollowsTheInheritedFont_data();
+    void nameBoxFollowsTheInheritedFont();
+
+private:
+    QFont m_defaultFont;
 };
 
 namespace {
@@ -44,6 +62,43 @@ void leaveScope(bool byException, Guard makeGuard, Body body)
             throw std::runtime_error("a handler failed");
     } catch (const std::runtime_error&) {
     }
+}
+
+// A name box of the main window's size, with a plain line edit of the same size beside it to
+// show what the text needs in the inherited font.
+struct NameBoxFixture {
+    QWidget area;
+    NameBox* box = new NameBox(&area);
+    QLineEdit* plain = new QLineEdit(&area);
+
+    explicit NameBoxFixture(const QFont& font = {})
+    {
+        if (font.resolveMask() != 0)
+            area.setFont(font);
+        const int width = mainlayout::ColumnWidth - 8;
+        box->setGeometry(4, 8, width, 22);
+        plain->setGeometry(4, 40, width, 22);
+        area.resize(mainlayout::ColumnWidth, 70);
+        area.show();
+    }
+
+    // Shows text as a file gives it, however long.
+    void show(const QString& text)
+    {
+        box->setName(text);
+        plain->setText(text);
+    }
+    // The text is wider than the box at the inherited font.
+    bool cutWhenInherited() const { return textFitSize(plain).width() > plain->width(); }
+    bool fitsWhole() const { return textFitSize(box).width() <= box->width(); }
+    bool hasInheritedFont() const { return box->font() == area.font(); }
+};
+
+QFont withPointSize(double points)
+{
+    QFont font;
+    font.setPointSizeF(points);
+    return font;
 }
 
 } // namespace
@@ -116,6 +171,110 @@ void TestMainWindowParts::marksRowSelectsOnlyAnotherMark()
     marks.selectMark(5);
     QCOMPARE(selected.count(), 2);
     QCOMPARE(selected.last().first().toInt(), 5);
+}
+
+void TestMainWindowParts::nameBoxShrinksOnlyItsOwnTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("not-javascript-colour") << NotJavaScriptColour << true;
+    QTest::newRow("type-a-colour-name") << TypeAColourName << true;
+    QTest::newRow("one-letter-longer") << QStringLiteral("Not JavaScript colourX") << false;
+    QTest::newRow("other-case") << QStringLiteral("Not JavaScript Colour") << false;
+    QTest::newRow("typed-short") << QStringLiteral("tomato") << false;
+    QTest::newRow("long") << QStringLiteral("A very long colour name from a file") << false;
+}
+
+// At 12 points neither of the program's texts fits a 120-pixel name box: they shrink to fit
+// whole; a name the user typed keeps the inherited font, however long.
+void TestMainWindowParts::nameBoxShrinksOnlyItsOwnTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, own);
+    NameBoxFixture f(withPointSize(12));
+    f.show(NotJavaScriptColour);
+    QVERIFY(f.cutWhenInherited());
+    QVERIFY(f.fitsWhole());
+    QCOMPARE_LT(f.box->font().pointSizeF(), f.area.font().pointSizeF());
+    QCOMPARE(f.box->font().family(), f.area.font().family());
+
+    f.show(text);
+    const bool cut = f.cutWhenInherited();
+    if (own) {
+        QVERIFY(cut);
+        QVERIFY(f.fitsWhole());
+        QCOMPARE_LT(f.box->font().pointSizeF(), f.area.font().pointSizeF());
+        // Just small enough: a quarter point larger would not fit.
+        QFont larger = f.box->font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.25);
+        f.plain->setFont(larger);
+        QVERIFY(f.cutWhenInherited());
+        f.plain->setFont(QFont());
+    } else {
+        QVERIFY(f.hasInheritedFont());
+        QCOMPARE(f.box->font().pointSizeF(), 12.0);
+        QCOMPARE(f.fitsWhole(), !cut);
+    }
+    QCOMPARE(f.box->text(), text);
+
+    // Wide enough, the box shows every text in the inherited font; narrow again, it fits afresh.
+    f.box->resize(600, f.box->height());
+    QVERIFY(f.hasInheritedFont());
+    QVERIFY(f.fitsWhole());
+    f.box->resize(f.plain->width(), f.box->height());
+    QCOMPARE(f.hasInheritedFont(), !own);
+    QCOMPARE(f.fitsWhole(), own || !cut);
+}
+
+void TestMainWindowParts::nameBoxFollowsTheInheritedFont_data()
+{
+    QTest::addColumn<bool>("byApplication");
+    QTest::newRow("application-font") << true;
+    QTest::newRow("window-font") << false;
+}
+
+// A shrunk box follows every change of the font it inherits: to a size where the text fits,
+// to a larger one, and to a font sized in pixels.
+void TestMainWindowParts::nameBoxFollowsTheInheritedFont()
+{
+    QFETCH(bool, byApplication);
+    NameBoxFixture f;
+    const auto changeFont = [&](const QFont& font) {
+        if (byApplication) {
+            QApplication::setFont(font);
+            QCoreApplication::processEvents(); // the windows hear of it by a posted event
+        } else {
+            f.area.setFont(font);
+        }
+    };
+    changeFont(withPointSize(12));
+    f.show(NotJavaScriptColour);
+    QVERIFY(f.cutWhenInherited());
+    QVERIFY(f.fitsWhole());
+    QCOMPARE_LT(f.box->font().pointSizeF(), 12.0);
+
+    changeFont(withPointSize(6));
+    QVERIFY(!f.cutWhenInherited());
+    QVERIFY(f.hasInheritedFont());
+    QCOMPARE(f.box->font().pointSizeF(), 6.0);
+
+    changeFont(withPointSize(14));
+    QVERIFY(f.cutWhenInherited());
+    QVERIFY(f.fitsWhole());
+    QCOMPARE_LT(f.box->font().pointSizeF(), 14.0);
+
+    QFont pixels;
+    pixels.setPixelSize(18);
+    changeFont(pixels);
+    QVERIFY(f.cutWhenInherited());
+    QVERIFY(f.fitsWhole());
+    QCOMPARE_LT(f.box->font().pixelSize(), 18);
+    QCOMPARE_GT(f.box->font().pixelSize(), 0);
+
+    // A typed name takes the inherited font back.
+    f.show(QStringLiteral("tomato"));
+    QVERIFY(f.hasInheritedFont());
+    QCOMPARE(f.box->font().pixelSize(), 18);
 }
 
 HUEBIX_GUI_TEST_MAIN(TestMainWindowParts, QApplication)

@@ -346,6 +346,24 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
 
+            // The widest text the program writes in a name box: every mark on a colour that
+            // has no JavaScript name, then Find JavaScript Names.
+            const auto marks = main.findChildren<QRadioButton*>(QStringLiteral("optColor"));
+            QCOMPARE(marks.size(), MarkCount);
+            for (QRadioButton* option : marks) {
+                option->click();
+                const int mark = option->property("index").toInt();
+                main.setScrollBars(1 + mark, 2, 3);
+            }
+            main.findChild<QAction*>(QStringLiteral("mnuEditFind"))->trigger();
+            const auto names = main.findChildren<QLineEdit*>(QStringLiteral("txtName"));
+            QCOMPARE(names.size(), MarkCount);
+            for (const QLineEdit* name : names)
+                QCOMPARE(name->text(), NotJavaScriptColour);
+            look(&main, QStringLiteral("main-notjavascript"));
+            if (QTest::currentTestFailed())
+                return;
+
             // Every cell of the colour bar is drawn in whole device pixels of its own colour.
             auto* bar = main.findChild<ColourBar*>(QStringLiteral("lblColorBar"));
             const QImage shot = bar->grab().toImage();
