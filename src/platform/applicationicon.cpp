@@ -43,9 +43,7 @@ QIcon applicationIcon()
     const QString drawing = QStringLiteral(":/app/huebix.svg");
     QIcon icon;
     for (const int side : ApplicationIconSides) {
-        QImage image = preDrawnPicture(drawing, side);
-        if (image.isNull())
-            image = drawPicture(drawing, side);
+        QImage image = pictureAt(drawing, side);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }

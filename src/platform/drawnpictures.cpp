@@ -37,4 +37,10 @@ QImage preDrawnPicture(const QString& svgResource, int side)
     return image;
 }
 
+QImage pictureAt(const QString& svgResource, int side)
+{
+    QImage image = preDrawnPicture(svgResource, side);
+    return image.isNull() ? drawPicture(svgResource, side) : image;
+}
+
 } // namespace huebix

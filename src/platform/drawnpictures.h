@@ -26,4 +26,8 @@ QString preDrawnResource(const QString& svgResource, int side);
 // that side (or it does not have the bytes of one).
 QImage preDrawnPicture(const QString& svgResource, int side);
 
+// The picture at side pixels: the one drawn when the program was built, or else drawn now;
+// a null image when it can be neither.
+QImage pictureAt(const QString& svgResource, int side);
+
 } // namespace huebix

@@ -56,9 +56,7 @@ QIcon ownDrawing(const IconSource& source)
     const QString resource = QString::fromLatin1(source.resource);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int side = qCeil(ToolbarSize * ratio);
-    QImage image = preDrawnPicture(resource, side);
-    if (image.isNull())
-        image = drawPicture(resource, side);
+    QImage image = pictureAt(resource, side);
     if (image.isNull())
         return QIcon();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
