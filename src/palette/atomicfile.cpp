@@ -95,7 +95,9 @@ public:
         // Systems and file systems without unnamed files refuse in several ways (EOPNOTSUPP,
         // EISDIR, EINVAL, ...); any refusal falls back to a named file, which then reports
         // the errors that matter (no permission, read-only, full).
-        m_handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // The unnamed file gets its name through /proc; without /proc it could never get one.
+        if (::access("/proc/self/fd", X_OK) == 0)
+            m_handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 #endif
         if (m_handle < 0 && !openNamed())
             return false;
