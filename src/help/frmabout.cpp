@@ -2,6 +2,7 @@
 #include "help/frmabout.h"
 
 #include "help/helpcommands.h"
+#include "platform/screenfit.h"
 #include "platform/accessibility.h"
 #include "platform/fixedpalette.h"
 #include "platform/services.h"
@@ -122,6 +123,8 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     // Its own size, or more where a larger font needs it; the wrapped texts set the height.
     const int width = qMax(AboutWidth, minimumSizeHint().width());
     setFixedSize(width, std::max({AboutHeight, minimumSizeHint().height(), heightForWidth(width)}));
+    // Where the screen is smaller than the dialog, its contents scroll.
+    fitWindowToRoom(this);
     cmdOK->setFocus();
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "palettewindows/palettewindowopener.h"
+#include "platform/screenfit.h"
 #include "settings/loadsettingsreport.h"
 #include "settings/registrystringhandler.h"
 
@@ -60,8 +61,10 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });
     fitLayoutToFont();
-    // The layout is fixed: the window is not resized.
+    // The layout is fixed: the window is not resized. Where the screen is too small for
+    // it, the central area scrolls.
     setFixedSize(sizeHint());
+    fitWindowToRoom(this);
 }
 
 FrmMain::~FrmMain()
