@@ -14,6 +14,7 @@
 #include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/menushortcuts.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
@@ -57,6 +58,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     connectControls();
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
+    new MenuShortcutKeeper(this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });

@@ -67,6 +67,8 @@ void FrmMain::buildMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    // Only a command locked by Colour Pick Mode carries a tooltip: the reason it is locked.
+    file->setToolTipsVisible(true);
     mnuFileNew = makeAction(this, "mnuFileNew", QStringLiteral("&New Palette"), QKeySequence(QStringLiteral("Ctrl+N")));
     mnuFileOpen = makeAction(this, "mnuFileOpen", QStringLiteral("&Open Palette In Huebix..."), QKeySequence(QStringLiteral("Ctrl+O")));
     mnuFileOpenInNotepad = makeAction(this, "mnuFileOpenInNotepad", QStringLiteral("Open Palette &In Notepad..."), QKeySequence(QStringLiteral("Ctrl+I")));

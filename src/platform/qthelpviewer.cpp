@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QToolButton>
@@ -273,6 +275,10 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(m_contents, &QToolButton::clicked, this, &HelpViewerWindow::showContents);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::updateTitle);
+
+    // Escape closes the help, as it closes the program's dialogs.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    close->setObjectName(QStringLiteral("escapeCloses"));
 
     // As large as a page reads well, or as the screen allows.
     resize(QSize(680, 560).boundedTo(clientRoom(this).size()));
