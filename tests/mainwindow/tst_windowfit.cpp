@@ -2,7 +2,8 @@
 // Every window whole on small and large screens, at the fonts and display scales people
 // choose: its frame inside the screen's available area, every control reachable (inside
 // the window or in a scroll area of it) and every text whole in its control. The test runs
-// once for each screen size and display scale (QT_SCALE_FACTOR) on an X server of that size.
+// once for each screen size and display scale (QT_SCALE_FACTOR) on an X server of that size;
+// with HUEBIX_SCREENSHOT_DIR set it also saves what it saw.
 #include "../settings/settingsfixture.h"
 #include "fakeplatform.h"
 #include "help/frmabout.h"
@@ -105,6 +106,10 @@ class TestWindowFit : public QObject {
                                 .arg(available.width()).arg(available.height())));
         const QStringList faults = unreachable(window);
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
+        const QString shots = qEnvironmentVariable("HUEBIX_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(window->grab().save(
+                QStringLiteral("%1/%2-%3.png").arg(shots, name, QString::fromLatin1(QTest::currentDataTag()))));
     }
 
 private slots:
