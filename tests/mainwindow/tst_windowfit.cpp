@@ -148,6 +148,22 @@ private slots:
         checkFits(&main, QStringLiteral("main"));
         if (QTest::currentTestFailed())
             return;
+        // Where the window scrolls, Tab brings each control it reaches into view.
+        if (const auto* scroller = main.findChild<QScrollArea*>()) {
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            const QRect view = scroller->viewport()->rect();
+            for (int step = 0; step < 40; ++step) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                if (scroller->widget()->isAncestorOf(focus)) {
+                    const QRect at(focus->mapTo(scroller->viewport(), QPoint(0, 0)), focus->size());
+                    // A text box scrolls its caret into view; a list taller than the view, its middle.
+                    QVERIFY2(view.intersects(at), qPrintable(focus->objectName() + QStringLiteral(" out of view")));
+                }
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+        }
         // The bar stays whole cells of whole pixels, as wide as the samples together.
         const auto* bar = main.findChild<ColourBar*>(QStringLiteral("lblColorBar"));
         const auto* samples = main.findChild<QWidget*>(QStringLiteral("picSampleContainer"));
