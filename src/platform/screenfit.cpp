@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screenfit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -70,6 +71,12 @@ QScrollArea* makeScroller(QWidget* window, QWidget* contents)
     scroller->viewport()->setBackgroundRole(window->backgroundRole());
     scroller->setWidgetResizable(false);
     scroller->setWidget(contents);
+    // Whatever takes the focus comes into view: Tab does so by itself, the window's first focus,
+    // an access key or a click on a label's buddy do not.
+    QObject::connect(qApp, &QApplication::focusChanged, scroller, [scroller](QWidget*, QWidget* now) {
+        if (now && scroller->widget() && scroller->widget()->isAncestorOf(now))
+            scroller->ensureWidgetVisible(now);
+    });
     return scroller;
 }
 

@@ -4,6 +4,7 @@
 // Pick Mode locks, and the keyboard page's place in the contents.
 #include "mainwindowfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -132,6 +133,38 @@ private slots:
             }
         }
         QCOMPARE(locked, 3);
+    }
+
+    // Tab goes round the main window in the order the keyboard page describes, and the arrow
+    // keys move between the marks.
+    void tabOrderIsTheOneTheHelpDescribes()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.active);
+        f.nameBox(0)->setFocus(Qt::TabFocusReason);
+        const QStringList described{"txtName0", "optColor0", "txtName1", "txtName2", "txtName3", "txtName4",
+                                    "txtName5", "hsbRed", "hsbGreen", "hsbBlue", "lblColorBar", "lstAutocopy",
+                                    "cmdWebsafe", "cmdFailsafe", "cmdJavaScript", "chkColorPick",
+                                    "chkJSNamesOnly", "optSetDec", "txtSetRed", "txtSetGreen", "txtSetBlue",
+                                    "txtName0"};
+        QStringList seen;
+        for (qsizetype i = 0; i < described.size(); ++i) {
+            const QWidget* w = QApplication::focusWidget();
+            const QVariant index = w->property("index");
+            seen << w->objectName() + (index.isValid() ? QString::number(index.toInt()) : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, described);
+        auto* mark = f.element<QAbstractButton>("optColor", 0);
+        mark->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(mark, Qt::Key_Right);
+        QCOMPARE(f.window->paletteState().selectedMark, 1);
+        QVERIFY(f.element<QAbstractButton>("optColor", 1)->hasFocus());
+        auto* decimal = f.find<QAbstractButton>("optSetDec");
+        decimal->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(decimal, Qt::Key_Down);
+        QVERIFY(f.find<QAbstractButton>("optSetHex")->isChecked());
+        QCOMPARE(f.box("txtSetRed")->text(), QStringLiteral("FF"));
     }
 
     void keyboardPageIsInTheContents()

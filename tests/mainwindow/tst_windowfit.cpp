@@ -158,10 +158,23 @@ private slots:
                 QVERIFY(focus);
                 if (scroller->widget()->isAncestorOf(focus)) {
                     const QRect at(focus->mapTo(scroller->viewport(), QPoint(0, 0)), focus->size());
-                    // A text box scrolls its caret into view; a list taller than the view, its middle.
+                    // A text box scrolls its caret into view, a list its current entry;
+                    // everything else comes wholly into view.
                     QVERIFY2(view.intersects(at), qPrintable(focus->objectName() + QStringLiteral(" out of view")));
+                    const bool whole = !qobject_cast<QLineEdit*>(focus) && !qobject_cast<QAbstractScrollArea*>(focus)
+                        && at.width() + 100 <= view.width()
+                        && at.height() + 100 <= view.height();
+                    QVERIFY2(!whole || view.contains(at), qPrintable(focus->objectName() + QStringLiteral(" partly out of view")));
                 }
                 QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            // The focus given otherwise (an access key, a label's buddy) brings its control into view too.
+            for (const char* name : {"optSetDec", "optColor", "chkJSNamesOnly", "hsbBlue", "cmdWebsafe"}) {
+                auto* target = main.findChild<QWidget*>(QLatin1String(name));
+                target->setFocus(Qt::ShortcutFocusReason);
+                QCOMPARE(QApplication::focusWidget(), target);
+                const QRect at(target->mapTo(scroller->viewport(), QPoint(0, 0)), target->size());
+                QVERIFY2(view.contains(at), name);
             }
         }
         // The bar stays whole cells of whole pixels, as wide as the samples together.
