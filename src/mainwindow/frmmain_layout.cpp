@@ -272,15 +272,23 @@ void FrmMain::fitLayoutToFont()
         lblColorBar->move(scaled(Margin), scaled(BarTop));
         central->setFixedSize(scaled(CentralWidth), scaled(CentralHeight));
     }
-    // A screen too low for the window at this font: the samples, which show only colour,
-    // give up height before any text does.
-    const int sampleHeight = scaled(ContainerTop + ContainerHeight - 4) - scaled(ContainerTop + 4);
-    const int spare = std::max(0, sampleHeight - MinimumSampleHeight);
-    const int squeeze = std::min(spare, central->height() - room.height());
-    if (squeeze > 0) {
-        removeHeight(central, scaled(ContainerTop + ContainerHeight / 2), squeeze);
-        central->setFixedSize(central->width(), central->height() - squeeze);
+    // A screen too low for the window at this font: the empty rows below the last format,
+    // then the samples, which show only colour, give up height before any text does.
+    const auto squeeze = [central, &room](int line, int spare) {
+        const int amount = std::min(std::max(0, spare), central->height() - room.height());
+        if (amount <= 0)
+            return;
+        removeHeight(central, line, amount);
+        central->setFixedSize(central->width(), central->height() - amount);
+    };
+    if (const auto* formats = central->findChild<QListWidget*>(QStringLiteral("lstAutocopy"))) {
+        // Below the other two columns' ends, so only the list and what lies under it move.
+        const int bottom = formats->geometry().bottom();
+        if (bottom > scaled(LowerTop + 160))
+            squeeze(bottom, std::min(formats->height() - textFitSize(formats).height(), bottom - scaled(LowerTop + 160)));
     }
+    const int sampleHeight = scaled(ContainerTop + ContainerHeight - 4) - scaled(ContainerTop + 4);
+    squeeze(scaled(ContainerTop + ContainerHeight / 2), sampleHeight - MinimumSampleHeight);
 }
 
 } // namespace huebix

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleFactory>
@@ -69,7 +70,8 @@ QStringList unreachable(const QWidget* window)
         }
         // The main window's own layout grows for its texts; the dialogs' layouts do so by themselves.
         const QSize need = fixedLayout && fixedLayout->isAncestorOf(w) ? textFitSize(w) : QSize();
-        if (!need.isEmpty() && (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w))
+        if (!need.isEmpty()
+            && (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QListWidget*>(w))
             && (need.width() > w->width() + 1 || need.height() > w->height() + 1))
             faults << QStringLiteral("%1 needs %2x%3 for its text, has %4x%5")
                           .arg(w->objectName()).arg(need.width()).arg(need.height()).arg(w->width()).arg(w->height());
