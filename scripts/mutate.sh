@@ -6,8 +6,9 @@
 # under a virtual X server, and the fault is taken out again before the next one.
 #
 #   scripts/mutate.sh                 every table
-#   scripts/mutate.sh -t pick         only scripts/mutations/pick.tsv
-#   scripts/mutate.sh -r ase-model    only the row of that name (in any table)
+#   scripts/mutate.sh -t palette      only scripts/mutations/palette.tsv
+#   scripts/mutate.sh -r ase-gray-read-as-rgb   only the row of that name (in any table;
+#                                     -r again or a comma-separated list for several)
 #   scripts/mutate.sh -j 4            build and test jobs (default 4)
 #   scripts/mutate.sh -l              list the rows and check their find texts, build nothing
 #
@@ -16,6 +17,7 @@
 # line. The texts are taken exactly as they stand (a backslash is a backslash).
 # The scratch copy lives in $HUEBIX_MUTATE_DIR (default: a folder under ${TMPDIR:-/tmp} named
 # after this checkout) and is kept between runs, so only the first run builds everything.
+# HUEBIX_MUTATE_TIMEOUT (default 60) is each test's time limit in seconds.
 # Exit status: 0 when every fault was caught, 1 when one survived, 2 for a broken row (its
 # find text is missing or not unique, the fault does not build, or its tests fail without it).
 set -euo pipefail
@@ -23,19 +25,22 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TABLES_DIR="$ROOT/scripts/mutations"
 JOBS=4
+# A fault that makes a test hang is caught when the test runs out of time; every covered
+# test takes seconds without a fault.
+TIMEOUT="${HUEBIX_MUTATE_TIMEOUT:-60}"
 TABLE=""
 ROW=""
 LIST_ONLY=0
 
 usage() {
-    sed -n '3,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+    sed -n '3,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
 
 while getopts "t:r:j:lh" option; do
     case "$option" in
     t) TABLE="$OPTARG" ;;
-    r) ROW="$OPTARG" ;;
+    r) ROW="${ROW:+$ROW,}$OPTARG" ;;
     j) JOBS="$OPTARG" ;;
     l) LIST_ONLY=1 ;;
     h) usage 0 ;;
@@ -62,7 +67,7 @@ names=() files=() finds=() replaces=() regexes=() origins=()
 parsed="$(mktemp)"
 if ! python3 - "$ROW" "${tables[@]}" >"$parsed" <<'EOF'
 import os, sys
-row, tables = sys.argv[1], sys.argv[2:]
+rows, tables = set(filter(None, sys.argv[1].split(","))), sys.argv[2:]
 out = sys.stdout
 for table in tables:
     with open(table, encoding="utf-8") as f:
@@ -74,7 +79,7 @@ for table in tables:
             if len(fields) != 5 or not fields[0] or not fields[1] or not fields[2] or not fields[4]:
                 sys.stderr.write(f"mutate: {os.path.basename(table)}:{number}: wants five tab-separated columns\n")
                 sys.exit(2)
-            if row and fields[0] != row:
+            if rows and fields[0] not in rows:
                 continue
             for field in fields + [f"{os.path.basename(table)}:{number}"]:
                 out.write(field + "\0")
@@ -233,7 +238,7 @@ build_for() {
 
 run_tests() {
     (cd "$BUILD" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --parallel "$JOBS" --timeout 300 -R "$1" --output-on-failure)
+        ctest --parallel "$JOBS" --timeout "$TIMEOUT" -R "$1" --output-on-failure)
 }
 
 # Every test the rows name must pass before any fault goes in, or a "caught" means nothing.
