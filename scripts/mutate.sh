@@ -120,20 +120,23 @@ EOF
 }
 
 broken=0
+unusable=() # rows whose find text cannot be planted: reported, then left out
 for i in "${!names[@]}"; do
     if [ ! -f "$ROOT/${files[$i]}" ]; then
-        echo "ERROR ${names[$i]} (${origins[$i]}): no file ${files[$i]}"
+        echo "ERROR    ${names[$i]} (${origins[$i]}): no file ${files[$i]}"
         broken=$((broken + 1))
+        unusable[$i]=1
         continue
     fi
     count="$(occurrences "$ROOT/${files[$i]}" "${finds[$i]}")"
     if [ "$count" != 1 ]; then
         if [ "$count" = 0 ]; then
-            echo "ERROR ${names[$i]} (${origins[$i]}): find text not found in ${files[$i]}"
+            echo "ERROR    ${names[$i]} (${origins[$i]}): find text not found in ${files[$i]}"
         else
-            echo "ERROR ${names[$i]} (${origins[$i]}): find text occurs $count times in ${files[$i]}"
+            echo "ERROR    ${names[$i]} (${origins[$i]}): find text occurs $count times in ${files[$i]}"
         fi
         broken=$((broken + 1))
+        unusable[$i]=1
     fi
 done
 if [ "$LIST_ONLY" = 1 ]; then
@@ -144,7 +147,10 @@ if [ "$LIST_ONLY" = 1 ]; then
     [ "$broken" -eq 0 ] || exit 2
     exit 0
 fi
-[ "$broken" -eq 0 ] || { echo "mutate: mend the rows above first" >&2; exit 2; }
+if [ "$broken" -eq ${#names[@]} ]; then
+    echo "mutate: no row can be planted" >&2
+    exit 2
+fi
 
 # --- The scratch copy ------------------------------------------------------------------
 SCRATCH="${HUEBIX_MUTATE_DIR:-${TMPDIR:-/tmp}/huebix-mutate-$(id -u)-$(printf '%s' "$ROOT" | md5sum | cut -c1-8)}"
@@ -200,6 +206,12 @@ restore() {
 trap restore EXIT
 trap 'restore; exit 130' INT TERM
 
+# One run at a time per scratch copy.
+exec 9>"$SCRATCH/lock"
+if ! flock -n 9; then
+    echo "mutate: another run is using $SCRATCH" >&2
+    exit 2
+fi
 echo "== Scratch copy: $SCRATCH"
 sync_tree
 if [ ! -f "$BUILD/build.ninja" ]; then
@@ -228,6 +240,11 @@ print("\n".join(os.path.relpath(p, build) for p in seen))
 ' "$BUILD"
 }
 
+# How many tests a ctest regex selects.
+test_count() {
+    (cd "$BUILD" && ctest --show-only=json-v1 -R "$1") | python3 -c 'import json, sys; print(len(json.load(sys.stdin).get("tests", [])))'
+}
+
 build_for() {
     local targets
     mapfile -t targets < <(test_targets "$1")
@@ -254,7 +271,7 @@ run_tests "$all_regex" >"$SCRATCH/baseline-tests.log" 2>&1 \
     || { tail -40 "$SCRATCH/baseline-tests.log" >&2; echo "mutate: tests fail without any fault" >&2; exit 2; }
 
 # Rows of one file follow each other, so its objects are rebuilt once per fault, not twice.
-mapfile -t order < <(for i in "${!names[@]}"; do printf '%s\t%s\n' "${files[$i]}" "$i"; done | sort -s -t $'\t' -k1,1 | cut -f2)
+mapfile -t order < <(for i in "${!names[@]}"; do [ -n "${unusable[$i]:-}" ] || printf '%s\t%s\n' "${files[$i]}" "$i"; done | sort -s -t $'\t' -k1,1 | cut -f2)
 
 caught=0
 survived=0
@@ -266,6 +283,11 @@ for i in "${order[@]}"; do
     file="${files[$i]}"
     log="$SCRATCH/logs/$name.log"
     row_started=$SECONDS
+    if [ "$(test_count "${regexes[$i]}")" = 0 ]; then
+        echo "ERROR    $name: the regex ${regexes[$i]} selects no test"
+        broken=$((broken + 1))
+        continue
+    fi
     PLANTED="$file"
     plant "$TREE/$file" "${finds[$i]}" "${replaces[$i]}"
     if ! build_for "${regexes[$i]}" >"$log" 2>&1; then
