@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <memory>
 
 using namespace huebix;
@@ -39,6 +42,15 @@ ColourSquareGrid* gridOf(QWidget* window)
     return window->findChild<ColourSquareGrid*>();
 }
 
+// The Focus events a screen reader would get: the grid each names and the square in it.
+QList<std::pair<QObject*, int>> focusEvents;
+
+void recordFocusEvents(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusEvents.append({event->object(), event->child()});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Palette)
@@ -50,6 +62,8 @@ private slots:
     void arrowsMoveTheRingAndEnterApplies();
     void theRingIsVisibleOnlyWithTheFocus();
     void squaresAreAccessibleButtons();
+    void aScreenReaderFollowsTheRing_data();
+    void aScreenReaderFollowsTheRing();
     void tooltipsShowOverAnInactiveWindow();
     void escapeClosesTheWindow_data();
     void escapeClosesTheWindow();
@@ -179,6 +193,57 @@ void TestPaletteKeyboard::squaresAreAccessibleButtons()
     QCOMPARE(applied.calls.size(), 2);
     QCOMPARE(applied.calls[0], applied.calls[1]);
     QCOMPARE(grid->currentSquare(), 9);
+}
+
+void TestPaletteKeyboard::aScreenReaderFollowsTheRing_data()
+{
+    QTest::addColumn<Palette>("palette");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("websafe right") << Palette::Websafe << int(Qt::Key_Right) << true;
+    QTest::newRow("websafe down") << Palette::Websafe << int(Qt::Key_Down) << true;
+    QTest::newRow("failsafe end") << Palette::Failsafe << int(Qt::Key_End) << true;
+    QTest::newRow("javascript down") << Palette::JavaScript << int(Qt::Key_Down) << true;
+    QTest::newRow("websafe left at the edge") << Palette::Websafe << int(Qt::Key_Left) << false;
+}
+
+void TestPaletteKeyboard::aScreenReaderFollowsTheRing()
+{
+    QFETCH(Palette, palette);
+    QFETCH(int, key);
+    QFETCH(bool, moves);
+    AppliedColours applied;
+    const std::unique_ptr<QWidget> window = makePalette(palette, applied);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    ColourSquareGrid* grid = gridOf(window.get());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(iface);
+
+    // As a screen reader's bridge does when one starts.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordFocusEvents);
+    focusEvents.clear();
+    const int before = grid->currentSquare();
+    QTest::keyClick(grid, static_cast<Qt::Key>(key));
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    const int after = grid->currentSquare();
+    QCOMPARE(after != before, moves);
+    using Event = std::pair<QObject*, int>;
+    const QList<Event> expected = moves ? QList<Event>{Event{grid, after}} : QList<Event>();
+    QCOMPARE(focusEvents, expected);
+
+    // Only the square under the ring is focused, and only while the grid has the focus.
+    QCOMPARE(iface->focusChild(), iface->child(after));
+    QVERIFY(iface->child(after)->state().focused);
+    QVERIFY(!iface->child(after == 0 ? 1 : 0)->state().focused);
+    grid->clearFocus();
+    QVERIFY(!grid->hasFocus());
+    QVERIFY(!iface->child(after)->state().focused);
+    QVERIFY(!iface->focusChild());
 }
 
 void TestPaletteKeyboard::tooltipsShowOverAnInactiveWindow()
