@@ -27,7 +27,7 @@ constexpr int AllColours = 1 << 24;
 
 // One iteration is one colour: the sweep walks the whole cube, red fastest, once. Each
 // search is also timed on its own, so the note gives the median and the slowest colour.
-void nearestJavaScriptNameBench(benchmark::State& state)
+void nearestCssNameBench(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     // Buckets of 0.1 us up to 10 ms; the last one holds anything slower.
@@ -38,7 +38,7 @@ void nearestJavaScriptNameBench(benchmark::State& state)
     for (auto _ : state) {
         const Rgb c{colour & 255, (colour >> 8) & 255, colour >> 16};
         const auto start = Clock::now();
-        const NearestName nearest = findNearestJavaScriptName(c);
+        const NearestName nearest = findNearestCssName(c);
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         benchmark::DoNotOptimize(nearest);
         exact += nearest.exact ? 1 : 0;
@@ -46,8 +46,8 @@ void nearestJavaScriptNameBench(benchmark::State& state)
         slowest = std::max(slowest, us);
         ++colour;
     }
-    // 138 distinct values among the 140 names (aqua/cyan, fuchsia/magenta).
-    if (colour != AllColours || exact != 138) {
+    // 139 distinct values among the 148 names (aqua/cyan, fuchsia/magenta, the gray/grey spellings).
+    if (colour != AllColours || exact != 139) {
         state.SkipWithError("the sweep did not cover every colour once");
         return;
     }
@@ -59,7 +59,7 @@ void nearestJavaScriptNameBench(benchmark::State& state)
     std::snprintf(note, sizeof note, "per colour: median %.1f us, slowest %.0f us", median / 10.0, slowest);
     state.SetLabel(note);
 }
-BENCHMARK(nearestJavaScriptNameBench)->Name("NearestJavaScriptName")->Iterations(AllColours)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nearestCssNameBench)->Name("NearestJavaScriptName")->Iterations(AllColours)->Repetitions(1)->Unit(benchmark::kMicrosecond);
 
 // One step of the green scroll bar with the Colour Details window open: the main window's
 // refresh plus every row and the marks table, both windows repainted.

@@ -4,6 +4,7 @@
 #include "colourdetails/frmcolourdetails.h"
 
 #include <QPointer>
+#include <QRect>
 #include <functional>
 
 namespace huebix {
@@ -28,10 +29,21 @@ public:
     // The open window, or null.
     FrmColourDetails* window() const;
 
+    // Called with each new window before it is first shown, for the owner's own hooks.
+    void setPreparation(std::function<void(FrmColourDetails*)> prepare) { m_prepare = std::move(prepare); }
+
+    // Where a window of this size goes beside the owner's frame: to its right where it fits
+    // in the available area of the owner's screen, else to its left, else at the side with
+    // more room; always whole inside the area where it is not larger than it.
+    static QRect placeBeside(const QRect& ownerFrame, const QSize& frameSize, const QRect& available);
+
 private:
+    void placeWindow();
+
     ClipboardService& m_clipboard;
     QWidget* m_owner;
     Source m_source;
+    std::function<void(FrmColourDetails*)> m_prepare;
     QPointer<FrmColourDetails> m_window;
 };
 
