@@ -121,6 +121,8 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the rows"));
+    scroll->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the rows sideways"));
     outer->addWidget(scroll);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("pnlDetails"));
@@ -153,6 +155,12 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     m_copied = new QLabel(content);
     m_copied->setObjectName(QStringLiteral("lblCopied"));
     m_copied->setTextFormat(Qt::PlainText);
+    // Shown with the first copy; its room is kept meanwhile, so nothing moves then.
+    QSizePolicy keepRoom = m_copied->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_copied->setSizePolicy(keepRoom);
+    m_copied->setMinimumHeight(m_copied->fontMetrics().height());
+    m_copied->hide();
     layout->addWidget(m_copied);
 
     auto* marksCaption = new QLabel(QStringLiteral("Against the other marks"), content);
@@ -290,6 +298,7 @@ void FrmColourDetails::showCopied(const QString& text)
 {
     const QString confirmation = text.isEmpty() ? QString() : QStringLiteral("Copied ") + text;
     m_copied->setText(confirmation);
+    m_copied->setVisible(!confirmation.isEmpty());
     // Qt has no announcements: a screen reader speaks a change of the focused control's
     // description, which for a Copy pressed from the keyboard is the button.
     for (QPushButton* button : findChildren<QPushButton*>()) {

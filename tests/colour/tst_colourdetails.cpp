@@ -134,7 +134,7 @@ void TestColourDetails::texts_data()
     QTest::addColumn<QString>("onBlack");
 
     QTest::newRow("255/204/0") << Rgb{255, 204, 0} << "#ffcc00" << "rgb(255 204 0)" << "hsl(48 100% 50%)" << "hwb(48 0% 0%)"
-                               << QString::fromUtf8("48° 100% 100%") << "lab(84.8 8 84.8)" << "oklch(86.5% 0.1768 90.4)" << "color(display-p3 1 0.81 0)"
+                               << QString::fromUtf8("48° 100% 100%") << "lab(84.8 8 84.8)" << "oklch(86.5% 0.1768 90.4)" << "color(display-p3 0.97 0.808 0.274)"
                                << QString::fromUtf8("gold, ΔE 3.4") << "1.51:1, fails" << "13.88:1, AAA";
     QTest::newRow("18/52/171") << Rgb{18, 52, 171} << "#1234ab" << "rgb(18 52 171)" << "hsl(226.7 81% 37%)" << "hwb(226.7 7% 33%)"
                                << QString::fromUtf8("226.7° 89.5% 67%") << "lab(26.9 27.6 -67.8)" << "oklch(39.5% 0.192 265.1)" << "color(display-p3 0.107 0.2 0.645)"
