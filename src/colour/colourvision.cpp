@@ -82,10 +82,39 @@ QString lookAlikeText(const std::vector<std::pair<int, int>>& pairs)
 {
     if (pairs.empty())
         return QStringLiteral("No marks look alike");
-    QStringList parts;
+    // Marks joined by pairs form groups: one that looks like a second and a third puts
+    // all three in a group, which reads shorter than the pairs.
+    int highest = 0;
     for (const auto& [first, second] : pairs)
-        parts << QStringLiteral("%1 and %2").arg(first + 1).arg(second + 1);
-    return QStringLiteral("Marks %1 look alike").arg(parts.join(QStringLiteral(", ")));
+        highest = std::max({highest, first, second});
+    std::vector<int> group(static_cast<size_t>(highest) + 1);
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+        while (group[static_cast<size_t>(i)] != i)
+            i = group[static_cast<size_t>(i)];
+        return i;
+    };
+    for (const auto& [first, second] : pairs) {
+        const int a = root(first);
+        const int b = root(second);
+        group[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+    }
+    QStringList sentences;
+    for (int leader = 0; leader <= highest; ++leader) {
+        QStringList members;
+        for (int mark = leader; mark <= highest; ++mark) {
+            if (root(mark) == leader)
+                members << QString::number(mark + 1);
+        }
+        if (members.size() < 2)
+            continue;
+        const QString last = members.takeLast();
+        sentences << QStringLiteral("%1 %2 and %3 look alike")
+                         .arg(sentences.isEmpty() ? QStringLiteral("Marks") : QStringLiteral("marks"),
+                              members.join(QStringLiteral(", ")), last);
+    }
+    return sentences.join(QStringLiteral("; "));
 }
 
 } // namespace huebix

@@ -27,8 +27,9 @@ constexpr double LookAlikeDeltaE = 10.0;
 // look alike with the deficiency, in order.
 std::vector<std::pair<int, int>> lookAlikePairs(std::span<const Rgb> colours, ColourVision vision);
 
-// "Marks 2 and 3 look alike", "Marks 1 and 4, 2 and 3 look alike" (marks counted from 1),
-// or "No marks look alike".
+// "Marks 2 and 3 look alike", "Marks 1, 2 and 4 look alike; marks 3 and 6 look alike"
+// (marks counted from 1, marks joined through a shared one in one group), or "No marks
+// look alike".
 QString lookAlikeText(const std::vector<std::pair<int, int>>& pairs);
 
 } // namespace huebix

@@ -72,7 +72,7 @@ void ColourDetailsOpener::placeWindow()
     const QRect ownerFrame = m_owner->frameGeometry();
     const QSize borders = ownerFrame.size() - m_owner->geometry().size();
     // Never taller or wider than the area: the rows scroll instead.
-    const QSize client = m_window->size().boundedTo(available.size() - borders);
+    const QSize client = m_window->sizeHint().boundedTo(available.size() - borders);
     m_window->resize(client);
     const QRect frame = placeBeside(ownerFrame, client + borders, available);
     m_window->move(frame.topLeft());

@@ -216,6 +216,7 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         auto* verdict = new QLabel(content);
         verdict->setObjectName(QStringLiteral("lbl") + name + QStringLiteral("Alike"));
         verdict->setTextFormat(Qt::PlainText);
+        verdict->setWordWrap(true);
         vision->addWidget(caption, v, 0);
         vision->addWidget(swatches, v, 1);
         vision->addWidget(verdict, v, 2);
@@ -225,15 +226,22 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     }
     layout->addStretch(1);
 
-    // The scroll area asks for the whole content, so the window opens showing every row.
-    content->adjustSize();
-    const QSize whole = content->sizeHint();
-    scroll->setMinimumWidth(std::min(whole.width(), 320));
-    resize(whole + QSize(scroll->verticalScrollBar()->sizeHint().width() / 2, 0));
+    m_content = content;
+    m_scroll = scroll;
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QSize FrmColourDetails::sizeHint() const
+{
+    // Every row whole, where the screen has room for it (the opener bounds it); a scroll
+    // area alone would ask for a fraction of its content.
+    const_cast<FrmColourDetails*>(this)->ensurePolished();
+    const QSize content = m_content->sizeHint();
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    return content + QSize(bar, 0);
 }
 
 void FrmColourDetails::showColours(const ColourDetailsInput& input)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTableWidget;
 
 namespace huebix {
@@ -41,6 +42,8 @@ public:
     // the texts and colours that change are set, so an unchanged row is not repainted.
     void showColours(const ColourDetailsInput& input);
 
+    QSize sizeHint() const override;
+
     // The captions of the rows, top to bottom.
     static const std::array<QString, RowCount>& captions();
     // The captions of the colour-vision rows, in the order of ColourVision.
@@ -58,6 +61,8 @@ private:
     std::array<QLineEdit*, RowCount> m_fields{};
     QTableWidget* m_marks = nullptr;
     QLabel* m_copied = nullptr;
+    QWidget* m_content = nullptr;
+    QScrollArea* m_scroll = nullptr;
     std::array<SimulatedMarks*, ColourVisionCount> m_simulations{};
     std::array<QLabel*, ColourVisionCount> m_lookAlike{};
     Rgb m_shown{-1, -1, -1};

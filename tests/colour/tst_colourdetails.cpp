@@ -551,8 +551,8 @@ void TestColourDetails::colourVisionMatrices()
         QCOMPARE(simulateColourVision(grey, v), grey);
 }
 
-// Marks told apart in full vision and within ΔE 10 in a simulation are named; marks
-// already alike in full vision are not.
+// Marks told apart in full vision and within ΔE 10 in a simulation are named; a pair
+// already alike in full vision is not (2 and 6 below are named only through mark 1).
 void TestColourDetails::lookAlike()
 {
     // Achromatopsia: red and a grey of its luminance.
@@ -561,7 +561,7 @@ void TestColourDetails::lookAlike()
                                       Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{128, 128, 128}};
     const auto pairs = lookAlikePairs(marks, ColourVision::Achromatopsia);
     // 2 and 6 are alike in full vision already: not named.
-    QCOMPARE(lookAlikeText(pairs), QStringLiteral("Marks 1 and 2, 1 and 6 look alike"));
+    QCOMPARE(lookAlikeText(pairs), QStringLiteral("Marks 1, 2 and 6 look alike"));
     for (const auto vision : {ColourVision::Protanopia, ColourVision::Deuteranopia, ColourVision::Tritanopia})
         QVERIFY(lookAlikePairs(marks, vision).empty());
 
@@ -574,6 +574,7 @@ void TestColourDetails::lookAlike()
     QVERIFY(lookAlikePairs(hues, ColourVision::Tritanopia).empty());
     QCOMPARE(lookAlikeText({}), QStringLiteral("No marks look alike"));
     QCOMPARE(lookAlikeText({{1, 2}}), QStringLiteral("Marks 2 and 3 look alike"));
+    QCOMPARE(lookAlikeText({{0, 5}, {1, 2}, {2, 3}}), QStringLiteral("Marks 1 and 6 look alike; marks 2, 3 and 4 look alike"));
 }
 
 QTEST_GUILESS_MAIN(TestColourDetails)
