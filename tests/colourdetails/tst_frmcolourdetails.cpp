@@ -411,10 +411,12 @@ void TestFrmColourDetails::colourVisionRows()
         QVERIFY(row->focusPolicy() & Qt::TabFocus);
     }
     // Yellow made a grey of the same lightness as mark 1's red as achromatopsia sees it.
+    auto* achromatopsia = details->findChild<QLabel*>(QStringLiteral("lblAchromatopsiaAlike"));
+    QCOMPARE(achromatopsia->text(), QStringLiteral("Marks 1 and 6 look alike; marks 2, 3 and 4 look alike"));
     f.selectMark(1);
     f.setColour(127, 127, 127);
-    auto* achromatopsia = details->findChild<QLabel*>(QStringLiteral("lblAchromatopsiaAlike"));
-    QVERIFY2(achromatopsia->text().contains(QLatin1String("1 and 2")), qPrintable(achromatopsia->text()));
+    // Mark 2 now looks like mark 1 and leaves lime and cyan alone.
+    QCOMPARE(achromatopsia->text(), QStringLiteral("Marks 1, 2 and 6 look alike; marks 3 and 4 look alike"));
     QCOMPARE(accessibleName(details->findChild<SimulatedMarks*>(QStringLiteral("picAchromatopsia"))),
              QStringLiteral("Achromatopsia: ") + achromatopsia->text());
     details->close();
