@@ -3,8 +3,10 @@
 // colour there is, and one colour step of the main window with the window open.
 #include "benchsupport.h"
 
+#include "colour/detailtexts.h"
 #include "colour/nearestname.h"
 #include "colourdetails/frmcolourdetails.h"
+#include "csscolourreader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +16,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,6 +66,61 @@ void nearestCssNameBench(benchmark::State& state)
     state.SetLabel(note);
 }
 BENCHMARK(nearestCssNameBench)->Name("NearestJavaScriptName")->Iterations(AllColours)->Repetitions(1)->Unit(benchmark::kMicrosecond);
+
+// Every text row of every colour read back by the tests' own reader: it must give the
+// colour again, neither half-way between two levels nor only through clamping. The
+// colours that were furthest off before come first, so a fault there is named. One
+// iteration is the whole cube, on up to four threads.
+void detailTextsRoundTripBench(benchmark::State& state)
+{
+    using huebix::testing::readCssColourClearly;
+    auto fault = [](const Rgb& c) -> std::string {
+        for (const QString& text : {cssHslText(c), cssHwbText(c), hsvText(c), cssLabText(c), cssOklchText(c),
+                                    cssDisplayP3Text(c)}) {
+            if (readCssColourClearly(text) != c)
+                return (cssHexText(c) + QLatin1Char(' ') + text).toStdString();
+        }
+        return {};
+    };
+    for (const Rgb& worst : {Rgb{3, 228, 234}, Rgb{254, 255, 255}, Rgb{52, 206, 83}, Rgb{128, 128, 128}}) {
+        if (const std::string f = fault(worst); !f.empty()) {
+            state.SkipWithError(("does not read back: " + f).c_str());
+            return;
+        }
+    }
+    std::atomic<long long> faults{0};
+    std::string first;
+    std::mutex firstLock;
+    for (auto _ : state) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                for (int red = t; red < 256; red += threads) {
+                    for (int green = 0; green < 256; ++green) {
+                        for (int blue = 0; blue < 256; ++blue) {
+                            const std::string f = fault(Rgb{red, green, blue});
+                            if (f.empty())
+                                continue;
+                            if (faults++ == 0) {
+                                const std::lock_guard<std::mutex> hold(firstLock);
+                                first = f;
+                            }
+                        }
+                    }
+                }
+            });
+        }
+        for (std::thread& w : workers)
+            w.join();
+    }
+    if (faults > 0) {
+        state.SkipWithError((std::to_string(faults.load()) + " texts do not read back, first " + first).c_str());
+        return;
+    }
+    state.SetLabel("16,777,216 colours x 6 rows read back exactly");
+}
+BENCHMARK(detailTextsRoundTripBench)->Name("DetailTextsRoundTrip")->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 // One step of the green scroll bar with the Colour Details window open: the main window's
 // refresh plus every row and the marks table, both windows repainted.

@@ -112,7 +112,7 @@ bool roundsTo(const Channels& channels, const Rgb& colour)
         // Unclamped: a text that gives the colour only once clamped (oklch(63% 1 29) for
         // red) lies outside sRGB, where browsers map it to the gamut by other rules.
         const double level = channels[i] * 255.0;
-        if (!(std::abs(level - target[i]) < 0.5 - 1e-6))
+        if (!(std::abs(level - target[i]) < 0.5 - 1e-4))
             return false;
     }
     return true;

@@ -24,8 +24,9 @@ using WrittenNumbers = std::array<WrittenNumber, 3>;
 
 // True when the channels rounded to 8 bits are the colour without clamping: each lies
 // within half a level of its own, so the text stands for a colour inside sRGB. A channel
-// within a millionth of a level of a half-way point does not count: readers that round
-// ties differently, or lose a bit elsewhere, could land on either side.
+// within a ten-thousandth of a level of a half-way point does not count: readers that
+// round ties differently, or order their arithmetic differently, could land on either side
+// (214° 87.4% 84.3% is 1e-6 of a level above 108.5 in exact arithmetic).
 bool roundsTo(const Channels& channels, const Rgb& colour);
 
 // The three numbers of each notation for a colour, each with the fewest decimals such that

@@ -102,7 +102,8 @@ QString roundTripFault(const Rgb& c)
             return QStringLiteral("%1 %2 reads back as %3").arg(cssHexText(c), text,
                                                                 back ? cssHexText(*back) : QStringLiteral("nothing"));
         for (const QString& shorter : shortenedTexts(text)) {
-            if (readCssColourClearly(shorter) == c)
+            // Shorter only with more than the margin the program keeps from half-way points.
+            if (readCssColourClearly(shorter, 2e-4) == c)
                 return QStringLiteral("%1 %2 could be %3").arg(cssHexText(c), text, shorter);
         }
     }

@@ -117,12 +117,18 @@ inline double fromLinear(double v)
     return std::copysign(m <= 0.0031308 ? 12.92 * m : 1.055 * std::pow(m, 1 / 2.4) - 0.055, v);
 }
 
-// Set when a channel read lies within a millionth of a level of a half-way point, where
-// readers that round ties differently part, or more than half a level outside 0..255.
+// Set when a channel read lies within halfWayMargin() of a level of a half-way point,
+// where readers that round ties differently part, or more than half a level outside 0..255.
 inline bool& halfWayRead()
 {
-    static bool seen = false;
+    thread_local bool seen = false;
     return seen;
+}
+
+inline double& halfWayMargin()
+{
+    thread_local double margin = 1e-6;
+    return margin;
 }
 
 inline int eightBit(double v)
@@ -132,7 +138,7 @@ inline int eightBit(double v)
         halfWayRead() = true;
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     const double level = v * 255;
-    if (std::abs(level - std::floor(level) - 0.5) < 1e-6)
+    if (std::abs(level - std::floor(level) - 0.5) < halfWayMargin())
         halfWayRead() = true;
     return static_cast<int>(std::floor(level + 0.5));
 }
@@ -177,11 +183,12 @@ inline double hueValue(const QString& text)
 // colour clamped and rounded to 8 bits, or nothing for a text it cannot read.
 inline std::optional<Rgb> readCssColourAt(const QString& text);
 
-// The same, but nothing for a text that reads back half-way between two levels or only
-// through clamping.
-inline std::optional<Rgb> readCssColourClearly(const QString& text)
+// The same, but nothing for a text that reads back within margin (in levels) of half-way
+// between two levels, or only through clamping.
+inline std::optional<Rgb> readCssColourClearly(const QString& text, double margin = 1e-6)
 {
     halfWayRead() = false;
+    halfWayMargin() = margin;
     const auto colour = readCssColourAt(text);
     return halfWayRead() ? std::nullopt : colour;
 }
@@ -193,14 +200,14 @@ inline std::optional<Rgb> readCssColour(const QString& text)
 
 inline std::optional<Rgb> readCssColourAt(const QString& text)
 {
-    static const QString number = QStringLiteral("(-?\\d+(?:\\.\\d+)?)");
-    static const QString hue = QStringLiteral("(none|-?\\d+(?:\\.\\d+)?)");
-    static const QRegularExpression hsl(QStringLiteral("^hsl\\(%1 %2% %2%\\)$").arg(hue, number));
-    static const QRegularExpression hwb(QStringLiteral("^hwb\\(%1 %2% %2%\\)$").arg(hue, number));
-    static const QRegularExpression hsv(QStringLiteral("^%1\u00B0 %2% %2%$").arg(number, number));
-    static const QRegularExpression lab(QStringLiteral("^lab\\(%1 %1 %1\\)$").arg(number));
-    static const QRegularExpression oklch(QStringLiteral("^oklch\\(%1% %1 %2\\)$").arg(number, hue));
-    static const QRegularExpression p3(QStringLiteral("^color\\(display-p3 %1 %1 %1\\)$").arg(number));
+    thread_local const QString number = QStringLiteral("(-?\\d+(?:\\.\\d+)?)");
+    thread_local const QString hue = QStringLiteral("(none|-?\\d+(?:\\.\\d+)?)");
+    thread_local const QRegularExpression hsl(QStringLiteral("^hsl\\(%1 %2% %2%\\)$").arg(hue, number));
+    thread_local const QRegularExpression hwb(QStringLiteral("^hwb\\(%1 %2% %2%\\)$").arg(hue, number));
+    thread_local const QRegularExpression hsv(QStringLiteral("^%1\u00B0 %2% %2%$").arg(number, number));
+    thread_local const QRegularExpression lab(QStringLiteral("^lab\\(%1 %1 %1\\)$").arg(number));
+    thread_local const QRegularExpression oklch(QStringLiteral("^oklch\\(%1% %1 %2\\)$").arg(number, hue));
+    thread_local const QRegularExpression p3(QStringLiteral("^color\\(display-p3 %1 %1 %1\\)$").arg(number));
     const ReaderSpaces& sp = readerSpaces();
 
     if (const auto m = hsl.match(text); m.hasMatch()) {
