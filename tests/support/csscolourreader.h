@@ -134,7 +134,7 @@ inline double& halfWayMargin()
 inline int eightBit(double v)
 {
     // More than half a level outside 0..255 only clamping brings back.
-    if (v * 255 <= -0.5 || v * 255 >= 255.5)
+    if (v * 255 <= -0.5 + halfWayMargin() || v * 255 >= 255.5 - halfWayMargin())
         halfWayRead() = true;
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     const double level = v * 255;
