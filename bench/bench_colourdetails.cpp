@@ -3,6 +3,7 @@
 // colour there is, and one colour step of the main window with the window open.
 #include "benchsupport.h"
 
+#include "colour/colourvision.h"
 #include "colour/detailtexts.h"
 #include "colour/nearestname.h"
 #include "colourdetails/frmcolourdetails.h"
@@ -121,6 +122,34 @@ void detailTextsRoundTripBench(benchmark::State& state)
     state.SetLabel("16,777,216 colours x 6 rows read back exactly");
 }
 BENCHMARK(detailTextsRoundTripBench)->Name("DetailTextsRoundTrip")->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+// The window's own work for one step of a colour, without painting: every text, the marks
+// table and the colour-vision rows.
+void colourDetailsShowColoursBench(benchmark::State& state)
+{
+    ShownMainWindow w;
+    w.window->findChild<QAction*>(QStringLiteral("mnuToolsColourDetails"))->trigger();
+    auto* details = w.window->findChild<FrmColourDetails*>();
+    ColourDetailsInput input;
+    input.colours = {Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{0, 255, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
+    int value = 0;
+    const int part = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        value = (value + 1) % 256;
+        input.colours[0] = Rgb{18, value, 171};
+        if (part == 0)
+            details->showColours(input);
+        else if (part == 1)
+            benchmark::DoNotOptimize(cssHslText(input.colours[0]) + cssHwbText(input.colours[0]) + hsvText(input.colours[0])
+                                     + cssLabText(input.colours[0]) + cssOklchText(input.colours[0])
+                                     + cssDisplayP3Text(input.colours[0]) + nearestNameText(input.colours[0]));
+        else
+            for (int v = 0; v < ColourVisionCount; ++v)
+                benchmark::DoNotOptimize(lookAlikePairs(input.colours, static_cast<ColourVision>(v)));
+    }
+    details->close();
+}
+BENCHMARK(colourDetailsShowColoursBench)->Name("ColourDetailsShowColours")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // One step of the green scroll bar with the Colour Details window open: the main window's
 // refresh plus every row and the marks table, both windows repainted.

@@ -13,6 +13,12 @@ ColourDetailsOpener::ColourDetailsOpener(ClipboardService& clipboard, QWidget* o
     , m_owner(owner)
     , m_source(std::move(source))
 {
+    m_deferred.setSingleShot(true);
+    m_deferred.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_deferred, &QTimer::timeout, [this] {
+        if (FrmColourDetails* open = window())
+            open->showColours(m_source());
+    });
 }
 
 FrmColourDetails* ColourDetailsOpener::open()
@@ -36,8 +42,21 @@ FrmColourDetails* ColourDetailsOpener::open()
 
 void ColourDetailsOpener::refresh()
 {
-    if (FrmColourDetails* open = window())
-        open->showColours(m_source());
+    FrmColourDetails* open = window();
+    if (!open)
+        return;
+    if (m_defer && m_defer()) {
+        // A drag changes the colour faster than the screen shows it, and the user watches
+        // the main window: the details catch up every second frame, in one pass.
+        if (!m_deferred.isActive()) {
+            const QScreen* screen = open->screen();
+            const qreal rate = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
+            m_deferred.start(static_cast<int>(2000.0 / rate));
+        }
+        return;
+    }
+    m_deferred.stop();
+    open->showColours(m_source());
 }
 
 QRect ColourDetailsOpener::placeBeside(const QRect& ownerFrame, const QSize& frameSize, const QRect& available)

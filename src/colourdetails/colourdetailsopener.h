@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 
 namespace huebix {
@@ -23,8 +24,13 @@ public:
     // Loads and shows the window, or brings the open one to the front.
     FrmColourDetails* open();
 
-    // Shows the marks as they are now, when the window is open; cheap when it is not.
+    // Shows the marks as they are now, when the window is open; cheap when it is not. While
+    // the deferral test says so (a drag is under way), the window follows every second
+    // display frame instead, with the marks as they are then.
     void refresh();
+    void setDeferralTest(std::function<bool()> defer) { m_defer = std::move(defer); }
+    // True while a deferred refresh waits for its frame.
+    bool isDeferring() const { return m_deferred.isActive(); }
 
     // The open window, or null.
     FrmColourDetails* window() const;
@@ -44,6 +50,8 @@ private:
     QWidget* m_owner;
     Source m_source;
     std::function<void(FrmColourDetails*)> m_prepare;
+    std::function<bool()> m_defer;
+    QTimer m_deferred;
     QPointer<FrmColourDetails> m_window;
 };
 

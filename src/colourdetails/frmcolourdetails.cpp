@@ -139,6 +139,10 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         auto* field = new QLineEdit(content);
         field->setObjectName(QStringLiteral("txt") + name);
         field->setReadOnly(true);
+        // No frame: the style's rounded, smoothed outline cost more to paint than the rest of
+        // the field, eleven times on every frame of a drag; the field's own background still
+        // marks it out.
+        field->setFrame(false);
         field->setAccessibleName(captions()[r]);
         field->setMinimumWidth(fieldWidth);
         caption->setBuddy(field);

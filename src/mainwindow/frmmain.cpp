@@ -62,6 +62,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
         new FramePacer(details);
         connect(details, &FrmColourDetails::copied, m_copier, [this] { m_copier->dropPendingCopy(); });
     });
+    m_colourDetails->setDeferralTest([this] { return m_editing->isDragging(); });
+    connect(m_editing, &EditingPanel::dragFinished, this, [this] { m_colourDetails->refresh(); });
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QWindow>
@@ -94,6 +95,7 @@ private slots:
     void placeBeside_data();
     void placeBeside();
     void pacedAndSetOnlyOnChange();
+    void followsADragEverySecondFrame();
     void colourVisionRows();
     void followsEveryChange_data();
     void followsEveryChange();
@@ -387,6 +389,24 @@ void TestFrmColourDetails::pacedAndSetOnlyOnChange()
     QCOMPARE(name.count(), 0);
     QCOMPARE(lab.count(), 1);
     details->close();
+}
+
+// During a scroll bar drag the window catches up every second frame, with the colour of
+// then; letting go shows the final colour at once.
+void TestFrmColourDetails::followsADragEverySecondFrame()
+{
+    DetailsFixture f;
+    f.open();
+    QScrollBar* green = f.bar("hsbGreen");
+    green->setSliderDown(true);
+    green->setValue(10);
+    green->setValue(20);
+    QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff0000"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.text("txtCssHex"), QStringLiteral("#ff1400"), 500);
+    green->setValue(30);
+    green->setSliderDown(false);
+    QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff1e00"));
+    f.details()->close();
 }
 
 // Each row shows the six marks as simulated and says which look alike, in its accessible name too.
