@@ -47,11 +47,11 @@ void ColourDetailsOpener::refresh()
         return;
     if (m_defer && m_defer()) {
         // A drag changes the colour faster than the screen shows it, and the user watches
-        // the main window: the details catch up every second frame, in one pass.
+        // the main window: the details catch up every third frame, in one pass.
         if (!m_deferred.isActive()) {
             const QScreen* screen = open->screen();
             const qreal rate = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
-            m_deferred.start(static_cast<int>(2000.0 / rate));
+            m_deferred.start(static_cast<int>(3000.0 / rate));
         }
         return;
     }
