@@ -214,6 +214,9 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         const QString name = QString::fromLatin1(VisionNames[k]);
         auto* caption = new QLabel(visionCaptions()[k], content);
         caption->setObjectName(QStringLiteral("lbl") + name);
+        // Set against the swatches, as a form's captions are; this also keeps the T of
+        // Tritanopia, which reaches left of its origin, inside the label.
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* swatches = new SimulatedMarks(content);
         swatches->setObjectName(QStringLiteral("pic") + name);
         caption->setBuddy(swatches);
