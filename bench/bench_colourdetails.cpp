@@ -133,13 +133,13 @@ void colourDetailsShowColoursBench(benchmark::State& state)
     ColourDetailsInput input;
     input.colours = {Rgb{255, 0, 0}, Rgb{255, 255, 0}, Rgb{0, 255, 0}, Rgb{0, 255, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 255}};
     int value = 0;
-    const int part = static_cast<int>(state.range(0));
+    const int measured = static_cast<int>(state.range(0));
     for (auto _ : state) {
         value = (value + 1) % 256;
         input.colours[0] = Rgb{18, value, 171};
-        if (part == 0)
+        if (measured == 0)
             details->showColours(input);
-        else if (part == 1)
+        else if (measured == 1)
             benchmark::DoNotOptimize(cssHslText(input.colours[0]) + cssHwbText(input.colours[0]) + hsvText(input.colours[0])
                                      + cssLabText(input.colours[0]) + cssOklchText(input.colours[0])
                                      + cssDisplayP3Text(input.colours[0]) + nearestNameText(input.colours[0]));

@@ -16,7 +16,7 @@ constexpr double PowersOfTen[MostDecimals + 1] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e
 
 // A value to search for: an exact value and whether it is a hue (a full turn is written 0).
 // A fixed number is written as it is and never searched.
-struct Part {
+struct Candidate {
     double exact = 0;
     bool hue = false;
     bool fixed = false;
@@ -26,23 +26,23 @@ struct Part {
 // The value at a count of decimals: the nearest (half away from zero), or with other the
 // neighbour on the other side of the exact value, which can round-trip where the nearest
 // does not because the other two numbers are rounded too.
-WrittenNumber rounded(const Part& part, int decimals, bool other = false)
+WrittenNumber rounded(const Candidate& value, int decimals, bool other = false)
 {
-    const double scaled = part.exact * PowersOfTen[decimals];
+    const double scaled = value.exact * PowersOfTen[decimals];
     long long units = std::llround(scaled);
     if (other)
         units += static_cast<double>(units) > scaled ? -1 : 1;
     const auto turn = 360 * static_cast<long long>(PowersOfTen[decimals]);
-    if (part.hue && units >= turn)
+    if (value.hue && units >= turn)
         units -= turn;
-    if (part.hue && units < 0)
+    if (value.hue && units < 0)
         units += turn;
     return {units, decimals, false};
 }
 
 // Finds the fewest decimals, first one count for all three numbers, then each number's own.
 template <typename Back>
-WrittenNumbers shortest(const Rgb& colour, std::array<Part, 3> parts, Back back)
+WrittenNumbers shortest(const Rgb& colour, std::array<Candidate, 3> parts, Back back)
 {
     WrittenNumbers numbers{};
     for (size_t i = 0; i < 3; ++i)
@@ -83,12 +83,12 @@ WrittenNumbers shortest(const Rgb& colour, std::array<Part, 3> parts, Back back)
     return numbers;
 }
 
-Part searched(double exact, bool hue = false)
+Candidate searched(double exact, bool hue = false)
 {
     return {exact, hue, false, {}};
 }
 
-Part fixedAs(long long units, bool none = false)
+Candidate fixedAs(long long units, bool none = false)
 {
     return {0, false, true, {units, 0, none}};
 }
