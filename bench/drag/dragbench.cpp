@@ -18,6 +18,8 @@
 // frame (16.7 ms). The rounds are split into two interleaved halves; a ratio fails only
 // when both halves miss, and the latency fails only when the floor itself, on the same
 // machine at the same time, keeps within the frame (otherwise it measures the load).
+// A third program is Huebix again with its Colour Details window open (F6 once it has
+// started): its CPU per scroll bar step is at most 1.3 times that of Huebix without it.
 // A missed budget ends the tool with status 3.
 //
 // usage: huebix_dragbench [--rounds N] [--steps N] [--pick-moves N] [--check]
@@ -207,6 +209,34 @@ public:
         xcb_flush(m_conn);
     }
 
+    // Presses and lets go the key that gives the keysym, in the focused window.
+    void key(uint32_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_conn);
+        const int first = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            m_conn, xcb_get_keyboard_mapping(m_conn, static_cast<xcb_keycode_t>(first), static_cast<uint8_t>(count)),
+            nullptr);
+        if (!map)
+            throw std::runtime_error("cannot read the keyboard mapping");
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        int keycode = 0;
+        for (int k = 0; k < count * map->keysyms_per_keycode && keycode == 0; ++k) {
+            if (syms[k] == keysym)
+                keycode = first + k / map->keysyms_per_keycode;
+        }
+        free(map);
+        if (keycode == 0)
+            throw std::runtime_error("no key gives the keysym");
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_test_fake_input(m_conn, type, static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, m_root, 0, 0, 0);
+            xcb_flush(m_conn);
+            settle(30);
+        }
+        settle(500);
+    }
+
     void click(int x, int y)
     {
         moveTo(x, y);
@@ -393,6 +423,7 @@ int main(int argc, char* argv[])
         std::vector<Running> programs;
         programs.push_back(x.start("huebix", executables[0], "Huebix - New palette"));
         programs.push_back(x.start("floor", executables[1], "Huebix floor"));
+        programs.push_back(x.start("details", executables[0], "Huebix - New palette"));
         // Every drag starts from the bar's smallest value, so the steps never run into its
         // end: the thumb is first dragged (unmeasured) far to the left.
         const auto resetThumb = [&](Running& p, DragPoint o) {
@@ -404,9 +435,14 @@ int main(int argc, char* argv[])
             p.thumb = p.targets.thumbAtMinimum;
         };
         for (Running& p : programs) {
-            p.targets = targets.at(p.label);
+            p.targets = targets.at(p.label == "details" ? "huebix" : p.label);
             x.focus(p);
             const DragPoint o = x.origin(p);
+            if (p.label == "details") {
+                // F6 in the main window opens Colour Details beside it.
+                x.click(o.x + p.targets.sample.x, o.y + p.targets.sample.y);
+                x.key(0xffc3);
+            }
             p.thumb = p.targets.thumb;
             resetThumb(p, o);
             if (p.targets.pickMode.x != 0)
@@ -460,6 +496,8 @@ int main(int argc, char* argv[])
         const double ratioOdd = median(subject.program[1]) / median(floorRun.program[1]);
         std::printf("\nhuebix CPU per scroll bar step / floor's: %.3f (halves %.3f and %.3f)\n", ratio, ratioEven,
                     ratioOdd);
+        std::printf("huebix CPU per scroll bar step with Colour Details open / without: %.3f\n",
+                    median(Series::both(barSeries[2].program)) / median(Series::both(subject.program)));
         if (!check)
             return 0;
 
@@ -482,6 +520,16 @@ int main(int argc, char* argv[])
                         !over ? "ok"
                         : load ? "reported: the floor lags too (load)"
                                : "MISSED");
+        }
+        {
+            const Series& details = barSeries[2];
+            const double withDetails = median(Series::both(details.program)) / median(Series::both(subject.program));
+            const double even = median(details.program[0]) / median(subject.program[0]);
+            const double odd = median(details.program[1]) / median(subject.program[1]);
+            const bool missed = even > 1.3 && odd > 1.3;
+            met = met && !missed;
+            std::printf("  %-44s %9.3f <= %5.2f %s\n", "CPU per step, Colour Details open / closed", withDetails, 1.3,
+                        missed ? "MISSED" : "ok");
         }
         std::printf("DRAG BUDGETS %s\n", met ? "met" : "MISSED");
         return met ? 0 : 3;

@@ -59,6 +59,14 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
     new MenuShortcutKeeper(this);
+    // The details window paints once per frame too, and a Copy made there wins over the
+    // auto-copy still waiting for the same change.
+    m_colourDetails->setPreparation([this](FrmColourDetails* details) {
+        new FramePacer(details);
+        connect(details, &FrmColourDetails::copied, m_copier, [this] { m_copier->dropPendingCopy(); });
+    });
+    m_colourDetails->setDeferralTest([this] { return m_editing->isDragging(); });
+    connect(m_editing, &EditingPanel::dragFinished, this, [this] { m_colourDetails->refresh(); });
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });
