@@ -54,6 +54,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
+    buildPickFromScreen();
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
