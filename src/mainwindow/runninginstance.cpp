@@ -86,15 +86,16 @@ void ApplicationAdaptor::Open(const QStringList&, const QVariantMap&)
 void ApplicationAdaptor::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
     if (actionName != PickAction) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No action \"%1\".").arg(actionName));
+        m_instance->refuseCall(QDBusError::errorString(QDBusError::InvalidArgs),
+                               QStringLiteral("No action \"%1\".").arg(actionName));
         return;
     }
     bool started = false;
     if (m_instance->hooks().pick)
         runGuarded([&] { started = m_instance->hooks().pick(); });
     if (!started)
-        sendErrorReply(RunningInstance::busyError(m_instance->applicationId()),
-                       QStringLiteral("Huebix is picking a colour already."));
+        m_instance->refuseCall(RunningInstance::busyError(m_instance->applicationId()),
+                               QStringLiteral("Huebix is picking a colour already."));
 }
 
 RemotePick askRunningInstanceToPick(const QString& applicationId)

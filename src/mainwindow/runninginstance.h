@@ -15,7 +15,7 @@ namespace huebix {
 // of the application id, and the org.freedesktop.Application interface on the matching path
 // (org.example.huebix: /org/example/huebix). ActivateAction("pick") makes the running main
 // window pick one pixel into its selected mark; it is refused while a pick runs.
-class RunningInstance : public QObject {
+class RunningInstance : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     struct Hooks {
@@ -33,6 +33,9 @@ public:
     static QString busyError(const QString& applicationId);
 
     const Hooks& hooks() const { return m_hooks; }
+    // Answers the call being delivered with an error. D-Bus hands the call's context to the
+    // object that carries the adaptor, not to the adaptor.
+    void refuseCall(const QString& name, const QString& message) const { sendErrorReply(name, message); }
     const QString& applicationId() const { return m_applicationId; }
 
 private:
@@ -42,7 +45,7 @@ private:
 };
 
 // The interface itself, as the desktop calls it.
-class ApplicationAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
