@@ -14,6 +14,7 @@ namespace huebix {
 namespace {
 
 constexpr int TextMargin = 4;
+constexpr int Frame = 1; // the line around the loupe, outside the squares
 
 } // namespace
 
@@ -63,7 +64,7 @@ QSize PickLoupe::sizeFor(qreal ratio) const
     const QFontMetrics metrics = fontMetrics();
     // Wide enough for the longer code texts (".NET HTML") without cutting them.
     const int textWidth = metrics.horizontalAdvance(m_code) + 2 * TextMargin;
-    return QSize(qMax(across, textWidth), across + textHeight());
+    return QSize(qMax(across + 2 * Frame, textWidth), across + 2 * Frame + textHeight());
 }
 
 QRect PickLoupe::placeBeside(QPointF pointer, QSize size, QRect monitor)
@@ -118,6 +119,15 @@ void PickLoupe::clear()
     m_device = QPoint();
 }
 
+QPointF PickLoupe::viewOrigin() const
+{
+    // Centred across, on whole device pixels so that no square is cut or smeared.
+    const qreal ratio = devicePixelRatioF();
+    const ZoomStep& step = ZoomSteps[size_t(m_step)];
+    const qreal left = (width() - step.side * step.zoom / ratio) / 2;
+    return QPointF(qRound(left * ratio) / ratio, qCeil(Frame * ratio) / ratio);
+}
+
 void PickLoupe::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -144,16 +154,19 @@ void PickLoupe::paintEvent(QPaintEvent*)
         zoomed.drawRect(centre.adjusted(0, 0, -1, -1));
     }
     view.setDevicePixelRatio(ratio);
-    const qreal across = extent / ratio;
-    const qreal left = (width() - across) / 2;
-    painter.drawImage(QPointF(qRound(left * ratio) / ratio, 0), view);
+    painter.drawImage(viewOrigin(), view);
 
-    const QRect text(0, qCeil(across) + TextMargin, width(), height() - qCeil(across) - TextMargin);
+    const int below = qCeil(extent / ratio) + 2 * Frame;
+    const QRect text(0, below + TextMargin, width(), height() - below - TextMargin);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop,
                      m_code + QLatin1Char('\n') + QStringLiteral("%1, %2").arg(m_device.x()).arg(m_device.y()));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The frame in whole logical pixels at the very edge, clear of the squares at any scale.
+    const QColor frame = palette().color(QPalette::Mid);
+    painter.fillRect(QRect(0, 0, width(), Frame), frame);
+    painter.fillRect(QRect(0, height() - Frame, width(), Frame), frame);
+    painter.fillRect(QRect(0, 0, Frame, height()), frame);
+    painter.fillRect(QRect(width() - Frame, 0, Frame, height()), frame);
 }
 
 } // namespace huebix

@@ -60,6 +60,8 @@ public:
     static QRect placeBeside(QPointF pointer, QSize size, QRect monitor);
     // The loupe's logical size at ratio for the zoom step, with room for the two text lines.
     QSize sizeFor(qreal ratio) const;
+    // Where the squares of the pixels begin, in logical pixels of the loupe, inside its frame.
+    QPointF viewOrigin() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
