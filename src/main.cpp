@@ -62,11 +62,18 @@ int pickFromTheCommandLine(int argc, char* argv[], const huebix::StartRequest& r
 
     huebix::QtDisplayService display;
     huebix::StandalonePick pick(display, format, settings.customFormat, stdout, stderr);
+    // Without a window to close, an unexpected error ends the pick as one that could not be made.
+    huebix::UnexpectedErrorRouter::install([] {
+        std::fputs("huebix: an unexpected error ended the pick.\n", stderr);
+        QCoreApplication::exit(huebix::PickUnusableStatus);
+    });
     QObject::connect(&pick, &huebix::StandalonePick::done, &app, [](int status) { QCoreApplication::exit(status); });
     // The last loupe hidden must not end the program while it serves the clipboard.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, &pick, &huebix::StandalonePick::start);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    huebix::UnexpectedErrorRouter::uninstall();
+    return status;
 }
 
 } // namespace

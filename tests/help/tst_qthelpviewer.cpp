@@ -210,7 +210,8 @@ void TestQtHelpViewer::everyLinkOfEveryPageLeadsToAPage()
     QVERIFY(seen.contains(QStringLiteral("colourdetails.htm")));
     QVERIFY(seen.contains(QStringLiteral("huebix10.htm")));
     QVERIFY(seen.contains(QStringLiteral("exchange.htm")));
-    QCOMPARE(seen.size(), 15);
+    QVERIFY(seen.contains(QStringLiteral("pickanywhere.htm")));
+    QCOMPARE(seen.size(), 16);
 }
 
 void TestQtHelpViewer::loadsPicturesAndStylesheetFromTheFile()
