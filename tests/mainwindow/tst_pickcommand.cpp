@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 using namespace huebix;
@@ -97,6 +98,7 @@ private slots:
     void clickPrintsThePixelAndServesTheClipboard();
     void keysMoveByDevicePixelsAndTake_data();
     void keysMoveByDevicePixelsAndTake();
+    void clipboardManagerTakesTheCode();
     void cancelLeavesTheClipboard_data();
     void cancelLeavesTheClipboard();
     void runningWindowTakesThePick();
@@ -326,6 +328,131 @@ void TestPickCommand::keysMoveByDevicePixelsAndTake()
     QVERIFY(QTest::qWaitFor([&] { return pick->canReadLine() || pick->state() == QProcess::NotRunning; }, 10000));
     QCOMPARE(QString::fromUtf8(pick->readLine()), expectedText(QString(), patternColour(start + offset)) + u'\n');
     QCOMPARE(m_x->pointer(), start + offset);
+}
+
+namespace {
+
+// A clipboard manager as the desktop runs one: it owns CLIPBOARD_MANAGER and, asked to
+// SAVE_TARGETS by a program on its way out, copies the clipboard's text before it answers.
+// It talks to the X server over a connection of its own, apart from the test's Qt.
+class ClipboardManager {
+public:
+    ClipboardManager()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        m_manager = atom("CLIPBOARD_MANAGER");
+        m_saveTargets = atom("SAVE_TARGETS");
+        m_clipboard = atom("CLIPBOARD");
+        m_utf8 = atom("UTF8_STRING");
+        m_property = atom("HUEBIX_TEST_SAVED");
+        xcb_set_selection_owner(m_connection, m_window, m_manager, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+    }
+    ~ClipboardManager()
+    {
+        xcb_destroy_window(m_connection, m_window);
+        xcb_disconnect(m_connection);
+    }
+
+    // Waits for a request to save the clipboard, saves its text and answers; the text, or
+    // empty when no request came.
+    QByteArray serveOneSave(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+            if (!event) {
+                QTest::qSleep(10);
+                continue;
+            }
+            const bool request = (event->response_type & 0x7f) == XCB_SELECTION_REQUEST;
+            const auto* r = reinterpret_cast<xcb_selection_request_event_t*>(event);
+            if (request && r->selection == m_manager && r->target == m_saveTargets) {
+                const QByteArray text = copyClipboard(timeoutMs);
+                xcb_selection_notify_event_t answer{};
+                answer.response_type = XCB_SELECTION_NOTIFY;
+                answer.time = r->time;
+                answer.requestor = r->requestor;
+                answer.selection = r->selection;
+                answer.target = r->target;
+                answer.property = r->property;
+                xcb_send_event(m_connection, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&answer));
+                xcb_flush(m_connection);
+                free(event);
+                return text;
+            }
+            free(event);
+        }
+        return QByteArray();
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    }
+
+    QByteArray copyClipboard(int timeoutMs)
+    {
+        xcb_convert_selection(m_connection, m_window, m_clipboard, m_utf8, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+            if (!event) {
+                QTest::qSleep(10);
+                continue;
+            }
+            const bool notify = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+            free(event);
+            if (!notify)
+                continue;
+            xcb_get_property_reply_t* value = xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+                nullptr);
+            QByteArray text;
+            if (value)
+                text = QByteArray(static_cast<const char*>(xcb_get_property_value(value)),
+                                  xcb_get_property_value_length(value));
+            free(value);
+            return text;
+        }
+        return QByteArray();
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_manager = 0, m_saveTargets = 0, m_clipboard = 0, m_utf8 = 0, m_property = 0;
+};
+
+} // namespace
+
+void TestPickCommand::clipboardManagerTakesTheCode()
+{
+    ClipboardManager manager;
+    auto* pick = m_running.emplace_back(new QProcess);
+    QVERIFY(startPick(*pick, {}));
+    const QPoint target(123, 45);
+    m_x->movePointer(target);
+    m_x->leftButton(true);
+    m_x->leftButton(false);
+    // The program does not stay to serve the code: it hands it to the manager and leaves.
+    const QByteArray saved = manager.serveOneSave(10000);
+    QCOMPARE(QString::fromUtf8(saved), expectedText(QString(), patternColour(target)));
+    QVERIFY(pick->waitForFinished(10000));
+    QCOMPARE(pick->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(pick->readAllStandardOutput()), expectedText(QString(), patternColour(target)) + u'\n');
 }
 
 void TestPickCommand::cancelLeavesTheClipboard_data()
