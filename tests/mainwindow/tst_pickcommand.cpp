@@ -112,8 +112,9 @@ private:
     void xdotool(const QStringList& arguments);
     QString clipboardText() const;
     bool waitForPointerHeld(const QProcess* picker) const;
-    // Another program takes the clipboard, as a user's copy there does.
-    void takeClipboardElsewhere();
+    // Another program takes the clipboard with text, as a user's copy there does; the program
+    // runs until another takes the clipboard from it.
+    QProcess* takeClipboardElsewhere(const QByteArray& text = "another program's text");
 
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<Grabs> m_grabs;
@@ -193,20 +194,20 @@ void TestPickCommand::xdotool(const QStringList& arguments)
     QVERIFY(tool.waitForFinished(10000));
 }
 
-void TestPickCommand::takeClipboardElsewhere()
+QProcess* TestPickCommand::takeClipboardElsewhere(const QByteArray& text)
 {
     const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
     if (xclip.isEmpty())
-        QSKIP("xclip is not installed.");
-    QFile text(m_home.filePath(QStringLiteral("copied.txt")));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("another program's text");
-    text.close();
+        return nullptr;
+    QFile file(m_home.filePath(QStringLiteral("copied.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return nullptr;
+    file.close();
     // In the foreground, so that it ends with the test.
     auto* other = m_running.emplace_back(new QProcess);
     other->start(xclip, {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                         text.fileName()});
-    QVERIFY(other->waitForStarted());
+                         file.fileName()});
+    return other->waitForStarted() ? other : nullptr;
 }
 
 QString TestPickCommand::clipboardText() const
@@ -297,7 +298,7 @@ void TestPickCommand::clickPrintsThePixelAndServesTheClipboard()
     QTRY_COMPARE(clipboardText(), expected);
     QCOMPARE(pick->state(), QProcess::Running);
     // Another program takes the clipboard: the program leaves.
-    takeClipboardElsewhere();
+    QVERIFY(takeClipboardElsewhere());
     QVERIFY(pick->waitForFinished(10000));
     QCOMPARE(pick->exitCode(), 0);
 }
@@ -465,7 +466,9 @@ void TestPickCommand::cancelLeavesTheClipboard_data()
 void TestPickCommand::cancelLeavesTheClipboard()
 {
     QFETCH(QStringList, input);
-    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    const QProcess* owner = takeClipboardElsewhere("kept");
+    QVERIFY(owner);
+    QTRY_COMPARE(clipboardText(), QStringLiteral("kept"));
     auto* pick = m_running.emplace_back(new QProcess);
     QVERIFY(startPick(*pick, {}));
     m_x->movePointer(QPoint(40, 50));
@@ -474,7 +477,8 @@ void TestPickCommand::cancelLeavesTheClipboard()
     QCOMPARE(pick->exitCode(), 1);
     QCOMPARE(pick->readAllStandardOutput(), QByteArray());
     QVERIFY(m_grabs->bothFree());
-    QVERIFY(QGuiApplication::clipboard()->ownsClipboard());
+    // The program that owned the clipboard owns it still.
+    QCOMPARE(owner->state(), QProcess::Running);
     QCOMPARE(clipboardText(), QStringLiteral("kept"));
 }
 

@@ -179,6 +179,13 @@ void TestPickFromScreen::picksIntoTheSelectedMark()
                                           .arg(moved.x())
                                           .arg(moved.y()));
     QTRY_COMPARE(x.pointer(), moved);
+    // + zooms in: a larger loupe of fewer, larger squares, still around the same pixel.
+    QCOMPARE(loupe->zoom(), 8);
+    QTest::keyClick(const_cast<PickLoupe*>(loupe), Qt::Key_Plus);
+    QCOMPARE(loupe->zoom(), 16);
+    QCOMPARE(loupe->pixels().width(), 11);
+    QCOMPARE(loupe->pixels().pixelColor(5, 5), c);
+    QCOMPARE(loupe->device(), moved);
     // The pointer and the keyboard are the pick's once the loupe is on the screen.
     QTRY_COMPARE(QWidget::mouseGrabber(), loupe);
     QCOMPARE(QWidget::keyboardGrabber(), loupe);
