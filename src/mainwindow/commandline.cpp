@@ -9,6 +9,29 @@ namespace huebix {
 
 namespace {
 
+// The options the Qt application itself takes from the command line (the platform, the style,
+// X11's -display and the like), given with one dash: the parser lets them through, and the
+// application they are meant for reads them when it starts.
+const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                          "style", "stylesheet", "display", "geometry", "title", "name",
+                                          "visual", "qmljsdebugger"};
+const char* const QtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+void letQtOptionsThrough(QCommandLineParser& parser)
+{
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 StartRequest error(const QString& message)
 {
     StartRequest request;
@@ -23,6 +46,9 @@ StartRequest error(const QString& message)
 StartRequest readCommandLine(QCoreApplication& app)
 {
     QCommandLineParser parser;
+    // Qt's own options come with one dash (-style fusion); the program's with two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    letQtOptionsThrough(parser);
     parser.setApplicationDescription(QStringLiteral("Huebix, a colour manager for web and software developers."));
     parser.addHelpOption();
     parser.addVersionOption();

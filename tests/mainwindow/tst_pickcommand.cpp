@@ -224,6 +224,9 @@ void TestPickCommand::commandLineWithoutDisplay_data()
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
                                << QStringLiteral("Huebix " HUEBIX_VERSION "\n") << QString();
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--pick") << QString();
+    // Qt's own options go through to the application they are meant for.
+    QTest::newRow("-style, -v") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}
+                                << 0 << QStringLiteral("Huebix " HUEBIX_VERSION "\n") << QString();
     QTest::newRow("--pick") << QStringList{QStringLiteral("--pick")} << 2 << QString()
                             << QStringLiteral("no display");
     QTest::newRow("unknown format") << QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
