@@ -520,6 +520,12 @@ void TestPickCommand::runningWindowTakesThePick()
     second.start(Binary, {QStringLiteral("--pick")});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 1);
+    // One main window and one loupe on the screen: the running program's.
+    QProcess search;
+    search.start(m_xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QStringLiteral("^Huebix - New palette$|^Huebix Loupe$")});
+    QVERIFY(search.waitForFinished(10000));
+    QCOMPARE(search.readAllStandardOutput().trimmed().split('\n').size(), 2);
 
     const QPoint target = ScreenLayout::current().screens().constFirst().devicePixels.bottomRight() - QPoint(5, 7);
     m_x->movePointer(target);
