@@ -11,7 +11,8 @@
 // and of the X server from /proc before and after, and watches the program's window with
 // the DAMAGE extension: a burst of damage (notifications less than a millisecond apart) is
 // one repaint, and a step's latency is the time from sending the step to the start of the
-// next repaint.
+// next repaint. During a screen pick the loupe beside the pointer (a window of its own) is
+// watched the same way: its row gives its step-to-repaint latency.
 //
 // With --check, the budgets are checked: the program's CPU per scroll bar step at most
 // 1.1 times the floor's, and the 95th percentile of step-to-repaint latency at most one
@@ -111,6 +112,7 @@ struct DragResult {
     double repaintsPerStep = 0;
     std::vector<double> latencies;
     int unpaintedSteps = 0; // steps with no repaint after them
+    DragResult* loupe = nullptr; // where the loupe's repaints go, when they are wanted
 };
 
 class XSession : private xbench::DamageConnection {
@@ -248,44 +250,63 @@ public:
     }
 
     // One drag: press at from, move through the points at 125 Hz, let go; measured.
-    DragResult drag(const Running& r, pid_t server, DragPoint from, const std::vector<DragPoint>& points)
+    DragResult drag(const Running& r, pid_t server, DragPoint from, const std::vector<DragPoint>& points,
+                    DragResult* loupe = nullptr)
     {
         moveTo(from.x, from.y);
         settle(100);
         m_damageTimes.clear();
+        m_loupeTimes.clear();
+        const auto noteLoupe = [this](xcb_generic_event_t* e) { watchLoupe(e); };
         const long long cpu0 = cpuNanoseconds(r.pid);
         const long long server0 = server ? cpuNanoseconds(server) : 0;
         button(true);
         const Clock::time_point t0 = Clock::now();
         std::vector<Clock::time_point> sent;
         for (size_t i = 0; i < points.size(); ++i) {
-            pump(t0 + std::chrono::microseconds(8000 * (i + 1)), [](xcb_generic_event_t*) {});
+            pump(t0 + std::chrono::microseconds(8000 * (i + 1)), noteLoupe);
             moveTo(points[i].x, points[i].y);
             sent.push_back(Clock::now());
         }
-        pump(Clock::now() + std::chrono::milliseconds(50), [](xcb_generic_event_t*) {});
+        pump(Clock::now() + std::chrono::milliseconds(50), noteLoupe);
         button(false);
         settle(200);
         const long long cpu1 = cpuNanoseconds(r.pid);
         const long long server1 = server ? cpuNanoseconds(server) : 0;
 
-        // Bursts of damage less than a millisecond apart are one repaint.
-        std::vector<Clock::time_point> repaints;
-        for (const Clock::time_point t : m_damageTimes) {
-            if (repaints.empty() || msBetween(m_lastOfBurst, t) > 1.0)
-                repaints.push_back(t);
-            m_lastOfBurst = t;
-        }
         DragResult result;
         const double steps = static_cast<double>(points.size());
         result.programMsPerStep = static_cast<double>(cpu1 - cpu0) / 1e6 / steps;
         result.serverMsPerStep = static_cast<double>(server1 - server0) / 1e6 / steps;
+        followRepaints(m_damageTimes, t0, sent, result);
+        if (loupe) {
+            *loupe = DragResult{};
+            loupe->programMsPerStep = result.programMsPerStep;
+            loupe->serverMsPerStep = result.serverMsPerStep;
+            followRepaints(m_loupeTimes, t0, sent, *loupe);
+        }
+        return result;
+    }
+
+private:
+    // Repaints per step and each step's latency to the next repaint, from damage times.
+    static void followRepaints(const std::vector<Clock::time_point>& damage, Clock::time_point t0,
+                               const std::vector<Clock::time_point>& sent, DragResult& result)
+    {
+        // Bursts of damage less than a millisecond apart are one repaint.
+        std::vector<Clock::time_point> repaints;
+        Clock::time_point lastOfBurst;
+        for (const Clock::time_point t : damage) {
+            if (repaints.empty() || msBetween(lastOfBurst, t) > 1.0)
+                repaints.push_back(t);
+            lastOfBurst = t;
+        }
         size_t during = 0;
         for (const Clock::time_point t : repaints) {
             if (t > t0)
                 ++during;
         }
-        result.repaintsPerStep = static_cast<double>(during) / steps;
+        result.repaintsPerStep = static_cast<double>(during) / static_cast<double>(sent.size());
         size_t k = 0;
         for (const Clock::time_point s : sent) {
             while (k < repaints.size() && repaints[k] < s)
@@ -295,10 +316,23 @@ public:
             else
                 result.latencies.push_back(msBetween(s, repaints[k]));
         }
-        return result;
     }
 
-private:
+    // The loupe maps at a pick's press (an override-redirect window of its own title): it is
+    // watched for damage from then on.
+    void watchLoupe(xcb_generic_event_t* e)
+    {
+        if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY || m_loupe != 0)
+            return;
+        const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
+        if (!me->override_redirect || windowTitle(me->window) != "Huebix Loupe")
+            return;
+        m_loupe = me->window;
+        m_loupeDamage = xcb_generate_id(m_conn);
+        xcb_damage_create(m_conn, m_loupeDamage, m_loupe, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(m_conn);
+    }
+
     // Handles events until the deadline: damage of the watched window is timed and
     // subtracted, everything else goes to handle.
     template <typename Handler>
@@ -313,6 +347,8 @@ private:
                     xcb_flush(m_conn);
                     if (m_watched && de->drawable == m_watched)
                         m_damageTimes.push_back(Clock::now());
+                    else if (m_loupe && de->drawable == m_loupe)
+                        m_loupeTimes.push_back(Clock::now());
                 } else {
                     handle(e);
                 }
@@ -343,7 +379,9 @@ private:
     xcb_damage_damage_t m_damage = 0;
     xcb_window_t m_watched = 0;
     std::vector<Clock::time_point> m_damageTimes;
-    Clock::time_point m_lastOfBurst;
+    xcb_window_t m_loupe = 0;
+    xcb_damage_damage_t m_loupeDamage = 0;
+    std::vector<Clock::time_point> m_loupeTimes;
 };
 
 struct Series {
@@ -451,6 +489,7 @@ int main(int argc, char* argv[])
         }
 
         std::vector<Series> barSeries(programs.size()), pickSeries(programs.size());
+        Series loupeSeries;
         for (int round = 0; round < rounds; ++round) {
             for (size_t k = 0; k < programs.size(); ++k) {
                 const size_t i = (k + static_cast<size_t>(round)) % programs.size();
@@ -472,7 +511,10 @@ int main(int argc, char* argv[])
                 for (int s = 1; s < pickMoves; ++s)
                     moves.push_back({static_cast<int>(std::lround(1279.0 * s / (pickMoves - 1))), sample.y});
                 moves.push_back(sample);
-                pickSeries[i].add(round, x.drag(p, server, sample, moves));
+                DragResult loupe;
+                pickSeries[i].add(round, x.drag(p, server, sample, moves, i == 0 ? &loupe : nullptr));
+                if (i == 0)
+                    loupeSeries.add(round, loupe);
                 x.unfocus();
             }
         }
@@ -488,6 +530,7 @@ int main(int argc, char* argv[])
             printRow("scroll bar", programs[i].label, barSeries[i]);
         for (size_t i = 0; i < programs.size(); ++i)
             printRow("screen pick", programs[i].label, pickSeries[i]);
+        printRow("pick loupe", programs[0].label, loupeSeries);
 
         const Series& subject = barSeries[0];
         const Series& floorRun = barSeries[1];
@@ -530,6 +573,18 @@ int main(int argc, char* argv[])
             met = met && !missed;
             std::printf("  %-44s %9.3f <= %5.2f %s\n", "CPU per step, Colour Details open / closed", withDetails, 1.3,
                         missed ? "MISSED" : "ok");
+        }
+        {
+            // The loupe follows the pointer in the same frame as the preview in the window.
+            const double p95 = percentile(loupeSeries.latencies, 95);
+            const double floorP95 = percentile(floorRun.latencies, 95);
+            const bool over = loupeSeries.latencies.empty() || p95 > 16.7;
+            const bool load = over && floorP95 > 16.7;
+            met = met && (!over || load);
+            std::printf("  %-44s %9.2f <= %5.1f %s\n", "pick loupe step-to-repaint latency p95, ms", p95, 16.7,
+                        !over ? "ok"
+                        : load ? "reported: the floor lags too (load)"
+                               : "MISSED");
         }
         std::printf("DRAG BUDGETS %s\n", met ? "met" : "MISSED");
         return met ? 0 : 3;

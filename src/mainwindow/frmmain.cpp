@@ -56,6 +56,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
+    buildPickFromScreen();
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
     new MenuShortcutKeeper(this);

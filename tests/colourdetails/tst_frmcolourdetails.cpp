@@ -128,10 +128,11 @@ void TestFrmColourDetails::opensFromTheToolsMenuAndF6()
 {
     DetailsFixture f;
     QVERIFY(f.active);
-    // The Tools menu grows by one item, after Options...
+    // The Tools menu grows by one item, after Options... (and Pick From Screen after it).
     QMenu* tools = f.window->findChild<QMenu*>(QStringLiteral("mnuTools"));
     const auto items = tools->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.at(3), f.action("mnuToolsPickFromScreen"));
     QCOMPARE(items.at(1), f.action("mnuToolsOptions"));
     QAction* item = items.at(2);
     QCOMPARE(item, f.action("mnuToolsColourDetails"));

@@ -226,7 +226,8 @@ void TestQtHelpViewer::everyLinkOfEveryPageLeadsToAPage()
     QVERIFY(seen.contains(QStringLiteral("huebix10.htm")));
     QVERIFY(seen.contains(QStringLiteral("exchange.htm")));
     QVERIFY(seen.contains(QStringLiteral("keyboard.htm")));
-    QCOMPARE(seen.size(), 16);
+    QVERIFY(seen.contains(QStringLiteral("pickanywhere.htm")));
+    QCOMPARE(seen.size(), 17);
 }
 
 void TestQtHelpViewer::loadsPicturesAndStylesheetFromTheFile()
