@@ -45,8 +45,10 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
 {
     // First: every colour or name change from here on refreshes it when it is open.
     m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
-        return ColourDetailsInput{m_palette.selectedMark, m_palette.markColours, shownNames()};
+        return ColourDetailsInput{m_document.selectedMark(), m_document.colours(), m_document.names()};
     });
+    m_history = new PaletteHistory(
+        m_document, [this](const PaletteMarks& marks, int mark) { showHistoryStep(marks, mark); }, this);
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Huebix"));
@@ -73,12 +75,34 @@ FrmMain::~FrmMain()
 void FrmMain::connectControls()
 {
     connect(m_editing, &EditingPanel::barMoved, m_copier, &ClipboardCopier::restartCount);
-    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { updateColourDisplay(c.red, c.green, c.blue); });
+    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) {
+        // A bar moved by the user is a step of its own; one moved by the program is part of
+        // the gesture that moved it.
+        const auto step = m_history->gesture(m_editing->isDragging() ? PaletteHistory::Kind::BarDrag
+                                                                     : PaletteHistory::Kind::BarKeys);
+        updateColourDisplay(c.red, c.green, c.blue);
+    });
+    connect(m_editing, &EditingPanel::setStarted, this, [this] { m_setGesture.emplace(m_history->gesture()); });
+    connect(m_editing, &EditingPanel::setFinished, this, [this] { m_setGesture.reset(); });
+    connect(m_editing, &EditingPanel::dragFinished, m_history, &PaletteHistory::endDrag);
+    connect(m_marks, &MarksRow::nameEditStarted, m_history, &PaletteHistory::beginNameEdit);
+    connect(m_marks, &MarksRow::nameEditFinished, m_history, [this] { m_history->endNameEdit(); });
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
     connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { selectMark(mark); });
-    // The Colour Details window follows every name change.
-    connect(m_marks, &MarksRow::nameChanged, this, [this] { m_colourDetails->refresh(); });
+    // A name box's text is the user's edit of the mark's name; the Colour Details window
+    // follows every name change.
+    connect(m_marks, &MarksRow::nameChanged, this, [this](int mark) {
+        m_document.setName(mark, m_marks->name(mark));
+        m_colourDetails->refresh();
+    });
+    // The samples and the name boxes show the document.
+    connect(&m_document, &PaletteDocument::colourChanged, this,
+            [this](int mark) { m_marks->setSampleColour(mark, colourLong(m_document.colour(mark))); });
+    connect(&m_document, &PaletteDocument::nameChanged, this, [this](int mark) {
+        if (m_marks->name(mark) != m_document.name(mark))
+            m_marks->showName(mark, m_document.name(mark));
+    });
     connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { openWebsafePalette(); }));
     connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { openFailsafePalette(); }));
     connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { openJavaScriptPalette(); }));
@@ -86,13 +110,14 @@ void FrmMain::connectControls()
     m_copier->setDragTest([this] { return m_editing->isDragging(); });
     connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
         const auto noHighlights = m_marks->suspendNameHighlights();
-        const Rgb c = scrollBarColour();
+        const Rgb c = m_document.selectedColour();
         updateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
-        m_copier->showCode(m_palette.markColours[static_cast<size_t>(m_palette.selectedMark)]);
+        m_copier->showCode(m_document.selectedColour());
     });
-    connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
+    connect(m_copier, &ClipboardCopier::aboutToWrite, this,
+            [this] { m_marks->refreshPropertyMarks(m_document.colours()); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { colourPickModeToggled(); }));
     connect(m_screenPick, &ScreenPick::colourPicked, this, [this](Rgb c) { setScrollBars(c.red, c.green, c.blue); });
     connectExchange();
@@ -137,6 +162,7 @@ void FrmMain::load()
     }
     m_copier->start();
     m_editing->focusRed();
+    m_history->clear();
 }
 
 void FrmMain::checkColourDepth()
@@ -199,7 +225,7 @@ void FrmMain::onFocusWindowChanged(QWindow* window)
 void FrmMain::formActivated()
 {
     m_copier->restoreFormat();
-    m_copier->showCode(scrollBarColour());
+    m_copier->showCode(m_document.selectedColour());
 }
 
 void FrmMain::formDeactivated()

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "colour/rgb.h"
-#include "palette/palettestate.h"
+#include "mainwindow/palettehistory.h"
+#include "palette/palettedocument.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +25,7 @@ namespace huebix {
 class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
+class FrmHistory;
 class EditingPanel;
 class HTMLHelp;
 class MarksRow;
@@ -31,9 +34,10 @@ class RegistryStringHandler;
 class ScreenPick;
 
 // The main window: six colour marks, the editing controls, the colour bar and the
-// clipboard auto-copy. It lives for the whole run and owns every other window. It holds the
-// palette and the settings; its parts (marks row, colour bar, editing panel, copier, screen
-// pick) each keep their own controls and report to it, and it passes each change on.
+// clipboard auto-copy. It lives for the whole run and owns every other window. It shows the
+// palette document and holds the settings; its parts (marks row, colour bar, editing panel,
+// copier, screen pick) each keep their own controls and report to it, and it sends each edit
+// to the document and passes each change on.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,7 +54,8 @@ public:
     // The colour the scroll bars hold: the selected mark's colour.
     Rgb scrollBarColour() const;
     // The palette document, for the windows and dialogs the main window opens.
-    const PaletteState& paletteState() const { return m_palette; }
+    const PaletteState& paletteState() const { return m_document.state(); }
+    const PaletteDocument& document() const { return m_document; }
     // The settings as the main window holds them.
     const Settings& settings() const { return m_settings; }
     // The one unexpected-error path: one message, every window closed without a save prompt.
@@ -84,6 +89,10 @@ public:
         const std::array<Rgb, 256>& colourBar() const;
         // The colour last read by a screen pick.
         Rgb pickColour() const;
+        // The palette's undo history.
+        PaletteHistory& history();
+        // The History window, while it is open.
+        FrmHistory* historyWindow() const;
 
     private:
         FrmMain& m_window;
@@ -126,13 +135,18 @@ private:
     void resetColourMarks();
     // Puts loadedColours and loadedNames into the marks and the snapshot, selects mark 0,
     // refreshes the display and names the palette: the part of a fill that start-up shares.
-    void showLoadedMarks(const QString& fileName);
+    // unsaved: the marks came from another program's file and count as changed until saved.
+    void showLoadedMarks(const QString& fileName, bool unsaved = false);
     // The marks afresh from the loaded palette, named fileName (empty: a new palette).
-    void fillColourMarks(const QString& fileName);
+    void fillColourMarks(const QString& fileName, bool unsaved = false);
     // The caption of the palette named fileName, and whether it is new (empty fileName).
     void showPaletteName(const QString& fileName);
     void copyColour();
     void pasteColour();
+    // Shows the marks an undo or redo brings back, with mark selected: as an edit shows them.
+    void showHistoryStep(const PaletteMarks& marks, int mark);
+    // Edit > History...: the modeless History window.
+    void showHistory();
 
     // The selected colour's display (frmmain_display.cpp).
     void updateColourDisplay(int red, int green, int blue);
@@ -177,8 +191,10 @@ private:
     PlatformServices m_services;
 
     // Palette document and settings.
-    PaletteState m_palette;
-    bool m_paletteIsNew = true; // never saved nor opened: Save asks for a file
+    PaletteDocument m_document;
+    PaletteHistory* m_history = nullptr;
+    std::optional<PaletteHistory::Gesture> m_setGesture; // while Set puts typed values on the bars
+    QPointer<FrmHistory> m_historyWindow;
     Settings m_settings;
     std::unique_ptr<RegistryStringHandler> m_settingsStore;
     std::unique_ptr<HTMLHelp> m_helpViewer;
@@ -205,6 +221,9 @@ private:
     QAction* mnuEditCopyColor = nullptr;
     QAction* mnuEditPasteColor = nullptr;
     QAction* mnuEditFind = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditHistory = nullptr;
     QAction* mnuToolsCustomFormat = nullptr;
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuToolsColourDetails = nullptr;

@@ -8,6 +8,7 @@ namespace huebix {
 
 void FrmMain::setScrollBars(int red, int green, int blue)
 {
+    const auto step = m_history->gesture();
     m_editing->setColour(Rgb{red, green, blue});
 }
 

@@ -2,6 +2,7 @@
 // Colour Properties and Find JavaScript Names.
 #include "mainwindow/frmmain.h"
 
+#include "colour/channeltext.h"
 #include "colour/referencetables.h"
 #include "mainwindow/marksrow.h"
 
@@ -13,7 +14,7 @@ const QString LineBreak2 = QStringLiteral("\r\n\r\n");
 
 void FrmMain::showColourProperties()
 {
-    const qint32 c = m_marks->sampleColour(m_palette.selectedMark);
+    const qint32 c = colourLong(m_document.selectedColour());
 
     const QString websafe = isWebsafeColour(c) ? QStringLiteral("The selected colour is a websafe colour.")
                                                : QStringLiteral("The selected colour is not a websafe colour.");
@@ -42,13 +43,14 @@ void FrmMain::showColourProperties()
     QString report = websafe + LineBreak2 + failsafe + LineBreak2 + javaScript;
 
     const QString title = QStringLiteral("Colour Properties");
-    if (k != -1 && name != m_marks->name(m_palette.selectedMark)) {
+    if (k != -1 && name != m_document.name(m_document.selectedMark())) {
         report += LineBreak2 + QStringLiteral("Do you want to change the name of the selected colour to ") + name
                 + QStringLiteral("?");
         const MessageAnswer answer =
             m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
-            m_marks->enterName(m_palette.selectedMark, name);
+            const auto step = m_history->gesture();
+            m_marks->enterName(m_document.selectedMark(), name);
         }
         return;
     }
@@ -57,7 +59,8 @@ void FrmMain::showColourProperties()
 
 void FrmMain::findJavaScriptNames()
 {
-    m_marks->writeJavaScriptNames();
+    const auto step = m_history->gesture();
+    m_marks->writeJavaScriptNames(m_document.colours());
 }
 
 } // namespace huebix

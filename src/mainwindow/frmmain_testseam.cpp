@@ -4,6 +4,7 @@
 
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/frmhistory.h"
 #include "mainwindow/screenpick.h"
 
 namespace huebix {
@@ -46,6 +47,16 @@ bool FrmMain::TestSeam::copiesJavaScriptNames() const
 const std::array<Rgb, 256>& FrmMain::TestSeam::colourBar() const
 {
     return m_window.lblColorBar->cells();
+}
+
+PaletteHistory& FrmMain::TestSeam::history()
+{
+    return *m_window.m_history;
+}
+
+FrmHistory* FrmMain::TestSeam::historyWindow() const
+{
+    return m_window.m_historyWindow;
 }
 
 Rgb FrmMain::TestSeam::pickColour() const
