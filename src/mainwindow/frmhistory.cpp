@@ -5,7 +5,7 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <QUndoView>
@@ -51,8 +51,8 @@ private:
 
 } // namespace
 
-FrmHistory::FrmHistory(QUndoStack* stack, QWidget* owner)
-    : QWidget(owner, Qt::Window)
+FrmHistory::FrmHistory(QUndoStack* stack, QWidget* parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setProperty("huebixForm", true);
@@ -67,8 +67,16 @@ FrmHistory::FrmHistory(QUndoStack* stack, QWidget* owner)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_view);
     resize(260, 300);
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FrmHistory::keyPressEvent(QKeyEvent* event)
+{
+    // The list passes on the keys it has no use for; Escape closes the window, as in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace huebix

@@ -14,9 +14,13 @@ namespace huebix {
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:
-    FrmHistory(QUndoStack* stack, QWidget* owner);
+    // A window of its own, as the palette windows are; the main window closes it.
+    explicit FrmHistory(QUndoStack* stack, QWidget* parent = nullptr);
 
     QUndoView* view() const { return m_view; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QUndoView* m_view = nullptr;

@@ -12,6 +12,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/framepacer.h"
+#include "mainwindow/frmhistory.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
 #include "mainwindow/screenpick.h"
@@ -70,6 +71,8 @@ FrmMain::~FrmMain()
 {
     if (!m_unloaded)
         unload();
+    // A window of its own, as the palette windows are; it shows this window's history.
+    delete m_historyWindow;
 }
 
 void FrmMain::connectControls()

@@ -81,7 +81,7 @@ void FrmMain::openJavaScriptPalette()
 void FrmMain::showHistory()
 {
     if (!m_historyWindow)
-        m_historyWindow = new FrmHistory(m_history->stack(), this);
+        m_historyWindow = new FrmHistory(m_history->stack());
     m_historyWindow->show();
     m_historyWindow->raise();
     m_historyWindow->activateWindow();
