@@ -53,8 +53,7 @@ void FrmMain::exportPalette()
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const QString fileName = lastPathPart(target.path, pathSeparator());
-    const QString paletteName = fileName.left(fileName.size() - 4); // every target ends in ".xxx"
+    const QString paletteName = exportedPaletteName(target);
     // An export is a copy: the palette's own file, caption and saved state stay as they are.
     if (!writeFileAtomically(target.path,
                              exchangeBytes(target.format, m_document.names(), m_document.colours(), paletteName)))
