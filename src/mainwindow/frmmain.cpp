@@ -157,8 +157,7 @@ void FrmMain::load()
         showLoadedMarks(QString());
 
         mnuEditPasteColor->setEnabled(false);
-        btnPasteColor->setEnabled(false);
-        btnPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
+        mnuEditPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
         unlockWindowRedraw();
 
         m_marks->enablePickOn(0, m_screenPick->sampleToolTip());

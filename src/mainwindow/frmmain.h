@@ -38,6 +38,9 @@ class ScreenPick;
 // palette document and holds the settings; its parts (marks row, colour bar, editing panel,
 // copier, screen pick) each keep their own controls and report to it, and it sends each edit
 // to the document and passes each change on.
+// A command's tooltip: its text without mnemonic and ellipsis, and its shortcut in brackets.
+QString commandToolTip(const QAction* action);
+
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -232,11 +235,8 @@ private:
     QAction* mnuHelpColorProperties = nullptr;
     QAction* mnuHelpAboutHuebix = nullptr;
 
-    // Toolbar, and the buttons whose state follows the window's.
+    // The toolbar: buttons of the menus' own actions.
     QToolBar* tbrTools = nullptr;
-    QAction* btnOpen = nullptr;
-    QAction* btnOpenInNotepad = nullptr;
-    QAction* btnPasteColor = nullptr;
 
     // The parts of the central area, and the controls the window keeps itself.
     MarksRow* m_marks = nullptr;

@@ -76,8 +76,7 @@ void FrmMain::copyColour()
 {
     m_document.setCopiedColour(m_document.selectedColour());
     mnuEditPasteColor->setEnabled(true);
-    btnPasteColor->setEnabled(true);
-    btnPasteColor->setToolTip(QStringLiteral("Paste Colour To Selected Colour Mark (F3)"));
+    mnuEditPasteColor->setToolTip(commandToolTip(mnuEditPasteColor));
 }
 
 void FrmMain::pasteColour()

@@ -23,11 +23,9 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     mnuFileOpen->setEnabled(enabled);
     mnuFileOpenInNotepad->setEnabled(enabled);
     mnuFileImport->setEnabled(enabled);
-    btnOpen->setEnabled(enabled);
-    btnOpenInNotepad->setEnabled(enabled);
     const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
-    btnOpen->setToolTip(enabled ? QStringLiteral("Open Palette In Huebix (Ctrl+O)") : locked);
-    btnOpenInNotepad->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
+    mnuFileOpen->setToolTip(enabled ? commandToolTip(mnuFileOpen) : locked);
+    mnuFileOpenInNotepad->setToolTip(enabled ? commandToolTip(mnuFileOpenInNotepad) : locked);
 }
 
 } // namespace huebix
