@@ -11,8 +11,8 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/edithistory.h"
 #include "mainwindow/framepacer.h"
-#include "mainwindow/frmhistory.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
 #include "mainwindow/screenpick.h"
@@ -48,7 +48,7 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
         return ColourDetailsInput{m_document.selectedMark(), m_document.colours(), m_document.names()};
     });
-    m_history = new PaletteHistory(
+    m_editHistory = new EditHistory(
         m_document, [this](const PaletteMarks& marks, int mark) { showHistoryStep(marks, mark); }, this);
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
@@ -71,8 +71,6 @@ FrmMain::~FrmMain()
 {
     if (!m_unloaded)
         unload();
-    // A window of its own, as the palette windows are; it shows this window's history.
-    delete m_historyWindow;
 }
 
 void FrmMain::connectControls()
@@ -81,15 +79,11 @@ void FrmMain::connectControls()
     connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) {
         // A bar moved by the user is a step of its own; one moved by the program is part of
         // the gesture that moved it.
-        const auto step = m_history->gesture(m_editing->isDragging() ? PaletteHistory::Kind::BarDrag
+        const auto step = m_editHistory->steps().gesture(m_editing->isDragging() ? PaletteHistory::Kind::BarDrag
                                                                      : PaletteHistory::Kind::BarKeys);
         updateColourDisplay(c.red, c.green, c.blue);
     });
-    connect(m_editing, &EditingPanel::setStarted, this, [this] { m_setGesture.emplace(m_history->gesture()); });
-    connect(m_editing, &EditingPanel::setFinished, this, [this] { m_setGesture.reset(); });
-    connect(m_editing, &EditingPanel::dragFinished, m_history, &PaletteHistory::endDrag);
-    connect(m_marks, &MarksRow::nameEditStarted, m_history, &PaletteHistory::beginNameEdit);
-    connect(m_marks, &MarksRow::nameEditFinished, m_history, [this] { m_history->endNameEdit(); });
+    m_editHistory->follow(*m_editing, *m_marks);
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
     connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { selectMark(mark); });
@@ -164,7 +158,7 @@ void FrmMain::load()
     }
     m_copier->start();
     m_editing->focusRed();
-    m_history->clear();
+    m_editHistory->steps().clear();
 }
 
 void FrmMain::checkColourDepth()

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <array>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -25,6 +24,7 @@ namespace huebix {
 class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
+class EditHistory;
 class FrmHistory;
 class EditingPanel;
 class HTMLHelp;
@@ -148,8 +148,6 @@ private:
     void pasteColour();
     // Shows the marks an undo or redo brings back, with mark selected: as an edit shows them.
     void showHistoryStep(const PaletteMarks& marks, int mark);
-    // Edit > History...: the modeless History window.
-    void showHistory();
 
     // The selected colour's display (frmmain_display.cpp).
     void updateColourDisplay(int red, int green, int blue);
@@ -195,9 +193,7 @@ private:
 
     // Palette document and settings.
     PaletteDocument m_document;
-    PaletteHistory* m_history = nullptr;
-    std::optional<PaletteHistory::Gesture> m_setGesture; // while Set puts typed values on the bars
-    QPointer<FrmHistory> m_historyWindow;
+    EditHistory* m_editHistory = nullptr; // Undo, Redo and the History window
     Settings m_settings;
     std::unique_ptr<RegistryStringHandler> m_settingsStore;
     std::unique_ptr<HTMLHelp> m_helpViewer;
@@ -224,9 +220,6 @@ private:
     QAction* mnuEditCopyColor = nullptr;
     QAction* mnuEditPasteColor = nullptr;
     QAction* mnuEditFind = nullptr;
-    QAction* mnuEditUndo = nullptr;
-    QAction* mnuEditRedo = nullptr;
-    QAction* mnuEditHistory = nullptr;
     QAction* mnuToolsCustomFormat = nullptr;
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuToolsColourDetails = nullptr;

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
-#include "mainwindow/frmhistory.h"
 #include "mainwindow/clipboardcopier.h"
 #include "palettewindows/palettewindowopener.h"
 #include "settings/frmcustomformat.h"
@@ -76,15 +75,6 @@ void FrmMain::openFailsafePalette()
 void FrmMain::openJavaScriptPalette()
 {
     m_paletteWindows->openJavaScript(m_settings.sortIndex);
-}
-
-void FrmMain::showHistory()
-{
-    if (!m_historyWindow)
-        m_historyWindow = new FrmHistory(m_history->stack());
-    m_historyWindow->show();
-    m_historyWindow->raise();
-    m_historyWindow->activateWindow();
 }
 
 void FrmMain::showColourDetails()

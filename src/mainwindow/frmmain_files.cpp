@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu: New, Open, Open in Notepad, Save, Save As, and the save question.
 #include "mainwindow/frmmain.h"
+
+#include "mainwindow/edithistory.h"
 #include "mainwindow/filemessages.h"
 
 #include "mainwindow/mainwindowtexts.h"
@@ -177,7 +179,7 @@ bool FrmMain::writePaletteFile(const QString& path)
         return false;
     }
     m_marks->clearNameHighlights();
-    m_history->setClean();
+    m_editHistory->steps().setClean();
     return true;
 }
 

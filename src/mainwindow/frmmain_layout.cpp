@@ -5,6 +5,7 @@
 #include "colour/codeformats.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/edithistory.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/marksrow.h"
@@ -28,7 +29,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -108,22 +108,7 @@ void FrmMain::buildMenus()
     edit->addAction(mnuEditPasteColor);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator1"));
     edit->addAction(mnuEditFind);
-    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator2"));
-    // The texts say what will be undone or redone ("Undo Colour of Mark 1"). Both go through
-    // the history, so a name being typed becomes a step first.
-    QUndoStack* steps = m_history->stack();
-    mnuEditUndo = steps->createUndoAction(this, QStringLiteral("&Undo"));
-    disconnect(mnuEditUndo, &QAction::triggered, steps, &QUndoStack::undo);
-    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
-    mnuEditUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    mnuEditRedo = steps->createRedoAction(this, QStringLiteral("&Redo"));
-    disconnect(mnuEditRedo, &QAction::triggered, steps, &QUndoStack::redo);
-    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-    mnuEditHistory = makeAction(this, "mnuEditHistory", QStringLiteral("&History..."));
-    edit->addAction(mnuEditUndo);
-    edit->addAction(mnuEditRedo);
-    edit->addAction(mnuEditHistory);
+    m_editHistory->addToEditMenu(edit);
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -161,9 +146,6 @@ void FrmMain::buildMenus()
     route(mnuEditCopyColor, [this] { copyColour(); });
     route(mnuEditPasteColor, [this] { pasteColour(); });
     route(mnuEditFind, [this] { findJavaScriptNames(); });
-    route(mnuEditUndo, [this] { m_history->undo(); });
-    route(mnuEditRedo, [this] { m_history->redo(); });
-    route(mnuEditHistory, [this] { showHistory(); });
     route(mnuToolsCustomFormat, [this] { showCustomFormat(); });
     route(mnuToolsOptions, [this] { showOptions(); });
     route(mnuToolsColourDetails, [this] { showColourDetails(); });

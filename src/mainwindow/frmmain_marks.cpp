@@ -2,6 +2,8 @@
 // The palette's marks: reset, fill, the changed test, and Copy/Paste Colour.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/edithistory.h"
+
 #include "colour/channeltext.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/coloursample.h"
@@ -61,9 +63,9 @@ void FrmMain::fillColourMarks(const QString& fileName, bool unsaved)
     m_copier->restartCount();
     m_editing->focusRed();
     // A palette filled afresh starts a new history; one never saved has no unchanged state.
-    m_history->clear();
+    m_editHistory->steps().clear();
     if (unsaved)
-        m_history->resetClean();
+        m_editHistory->steps().resetClean();
 }
 
 void FrmMain::showPaletteName(const QString& fileName)

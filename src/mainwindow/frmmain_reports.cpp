@@ -2,6 +2,8 @@
 // Colour Properties and Find JavaScript Names.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/edithistory.h"
+
 #include "colour/channeltext.h"
 #include "colour/referencetables.h"
 #include "mainwindow/marksrow.h"
@@ -49,7 +51,7 @@ void FrmMain::showColourProperties()
         const MessageAnswer answer =
             m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
-            const auto step = m_history->gesture();
+            const auto step = m_editHistory->steps().gesture();
             m_marks->enterName(m_document.selectedMark(), name);
         }
         return;
@@ -59,7 +61,7 @@ void FrmMain::showColourProperties()
 
 void FrmMain::findJavaScriptNames()
 {
-    const auto step = m_history->gesture();
+    const auto step = m_editHistory->steps().gesture();
     m_marks->writeJavaScriptNames(m_document.colours());
 }
 

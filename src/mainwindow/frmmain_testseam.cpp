@@ -4,6 +4,7 @@
 
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/edithistory.h"
 #include "mainwindow/frmhistory.h"
 #include "mainwindow/screenpick.h"
 
@@ -51,12 +52,12 @@ const std::array<Rgb, 256>& FrmMain::TestSeam::colourBar() const
 
 PaletteHistory& FrmMain::TestSeam::history()
 {
-    return *m_window.m_history;
+    return m_window.m_editHistory->steps();
 }
 
 FrmHistory* FrmMain::TestSeam::historyWindow() const
 {
-    return m_window.m_historyWindow;
+    return m_window.m_editHistory->window();
 }
 
 Rgb FrmMain::TestSeam::pickColour() const
