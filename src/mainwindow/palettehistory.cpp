@@ -37,11 +37,12 @@ PaletteHistory::Gesture PaletteHistory::gesture(Kind kind)
 {
     if (m_applying)
         return Gesture(nullptr);
-    if (m_gestureDepth++ == 0) {
+    if (m_gestureDepth == 0) {
         // A name being typed is a step of its own, before what this gesture does.
         flushNameEdit();
         m_gestureKind = kind;
     }
+    ++m_gestureDepth;
     return Gesture(this);
 }
 

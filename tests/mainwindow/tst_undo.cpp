@@ -78,6 +78,7 @@ private slots:
     void runsOnABarSplitAtASecond();
     void selectingAMarkIsNoStep();
     void ctrlZInANameBoxIsTheBoxsOwnUndo();
+    void aNameBeingTypedIsAStepBeforeAPaste();
     void undoBringsBackANotJavaScriptColourName();
     void savedPaletteIsTheUnchangedState();
     void fillingAfreshStartsANewHistory_data();
@@ -324,6 +325,26 @@ void TestUndo::ctrlZInANameBoxIsTheBoxsOwnUndo()
     QCOMPARE(name->text(), TypeAColourName);
     QCOMPARE(f.window->scrollBarColour(), (Rgb{9, 9, 9}));
     QCOMPARE(steps(f)->count(), 1);
+    f.window->close();
+}
+
+void TestUndo::aNameBeingTypedIsAStepBeforeAPaste()
+{
+    MainWindowFixture f;
+    QVERIFY(f.active);
+    f.action("mnuEditCopyColor")->trigger();
+    f.selectMark(3);
+    QLineEdit* name = f.nameBox(3);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Teal"));
+    f.action("mnuEditPasteColor")->trigger(); // F3 with the focus still in the name box
+    QCOMPARE(steps(f)->count(), 2);
+    QCOMPARE(undoText(f), QStringLiteral("Undo Colour of Mark 4"));
+    f.action("mnuEditUndo")->trigger();
+    QCOMPARE(f.window->document().colour(3), (Rgb{0, 255, 255}));
+    QCOMPARE(f.window->document().name(3), QStringLiteral("Teal"));
+    QCOMPARE(undoText(f), QStringLiteral("Undo Name of Mark 4"));
     f.window->close();
 }
 
