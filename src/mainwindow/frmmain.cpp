@@ -12,6 +12,7 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/edithistory.h"
+#include "mainwindow/formactivation.h"
 #include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
@@ -118,8 +119,7 @@ void FrmMain::connectControls()
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { colourPickModeToggled(); }));
     connect(m_screenPick, &ScreenPick::colourPicked, this, [this](Rgb c) { setScrollBars(c.red, c.green, c.blue); });
     connectExchange();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
+    m_activation = new FormActivation(this, [this] { formActivated(); }, [this] { formDeactivated(); });
 }
 
 void FrmMain::load()
@@ -185,37 +185,7 @@ void FrmMain::unlockWindowRedraw()
 void FrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The first showing is the first activation, even where the window system
-    // does not hand the focus over (no window manager, focus-stealing prevention).
-    if (!m_firstActivationDone) {
-        m_firstActivationDone = true;
-        m_lastActiveForm = this;
-        runGuarded([this] { formActivated(); });
-    }
-}
-
-void FrmMain::onFocusWindowChanged(QWindow* window)
-{
-    if (!window || m_unloaded)
-        return; // another program took the focus: not a move between our windows
-    QWidget* form = nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops) {
-        if (w->windowHandle() == window) {
-            form = w;
-            break;
-        }
-    }
-    if (!form || !form->property("huebixForm").toBool())
-        return; // message boxes, file dialogs and the help viewer are not the program's forms
-    QWidget* previous = m_lastActiveForm;
-    m_lastActiveForm = form;
-    if (form == previous || !m_firstActivationDone)
-        return;
-    if (previous == this)
-        formDeactivated();
-    else if (form == this)
-        formActivated();
+    m_activation->mainWindowShown();
 }
 
 void FrmMain::formActivated()
@@ -272,6 +242,7 @@ void FrmMain::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_activation->stop();
     m_copier->stop();
     if (m_helpViewer)
         m_helpViewer->closeAll();

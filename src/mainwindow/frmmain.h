@@ -25,6 +25,7 @@ class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
 class EditHistory;
+class FormActivation;
 class FrmHistory;
 class EditingPanel;
 class HTMLHelp;
@@ -123,7 +124,6 @@ private:
     void checkColourDepth();
     void lockWindowRedraw();
     void unlockWindowRedraw();
-    void onFocusWindowChanged(QWindow* window);
     // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
     void runModal(QDialog& dialog);
 
@@ -204,8 +204,7 @@ private:
     bool m_errorMessageShown = false;
 
     // Window activation between the program's own windows.
-    QPointer<QWidget> m_lastActiveForm;
-    bool m_firstActivationDone = false;
+    FormActivation* m_activation = nullptr;
     bool m_unloaded = false;
 
     // Menus.

@@ -212,6 +212,9 @@ public:
     // palette as it is; empty when both hold.
     QString undoAndRedoEverything()
     {
+        // A name still being typed becomes its step when its box loses the focus.
+        activate(m_fixture.window.get());
+        m_fixture.bar("hsbRed")->setFocus();
         const PaletteMarks now = m_fixture.window->document().marks();
         const int index = steps()->index();
         while (steps()->canUndo())
