@@ -24,6 +24,12 @@ QString htmlHexText(int red, int green, int blue)
     return QLatin1Char('#') + upperHex(red) + upperHex(green) + upperHex(blue);
 }
 
+// The colour long in decimal.
+QString longDecimalText(int red, int green, int blue)
+{
+    return QString::number(colourLong(red, green, blue));
+}
+
 } // namespace
 
 namespace codewriters {
@@ -60,7 +66,7 @@ QString delphiHex(int red, int green, int blue, const QString&)
 
 QString access(int red, int green, int blue, const QString&)
 {
-    return QString::number(colourLong(red, green, blue));
+    return longDecimalText(red, green, blue);
 }
 
 QString dotNetHtml(int red, int green, int blue, const QString&)
@@ -70,13 +76,14 @@ QString dotNetHtml(int red, int green, int blue, const QString&)
 
 QString dotNetOle(int red, int green, int blue, const QString&)
 {
-    return QLatin1String("ColorTranslator.FromOle(") + QString::number(colourLong(red, green, blue)) + QLatin1Char(')');
+    const auto longDecimal = [&] { return longDecimalText(red, green, blue); };
+    return QLatin1String("ColorTranslator.FromOle(") + longDecimal() + QLatin1Char(')');
 }
 
 QString dotNetWin32(int red, int green, int blue, const QString&)
 {
-    return QLatin1String("ColorTranslator.FromWin32(") + QString::number(colourLong(red, green, blue))
-         + QLatin1Char(')');
+    const auto longDecimal = [&] { return longDecimalText(red, green, blue); };
+    return QLatin1String("ColorTranslator.FromWin32(") + longDecimal() + QLatin1Char(')');
 }
 
 QString java(int red, int green, int blue, const QString&)

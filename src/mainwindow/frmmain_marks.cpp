@@ -32,7 +32,8 @@ void FrmMain::showLoadedMarks(const QString& fileName, bool unsaved)
 {
     // The samples and name boxes follow the document as it takes the loaded marks.
     m_document.fillFromLoaded(unsaved);
-    // At start-up the controls are new: they show the whole document once.
+    // The controls show the whole document: at start-up they are new, and a fill of the marks
+    // the document already holds signals nothing.
     for (int i = MarkCount - 1; i >= 0; --i) {
         m_marks->setSampleColour(i, colourLong(m_document.colour(i)));
         if (m_marks->name(i) != m_document.name(i))
