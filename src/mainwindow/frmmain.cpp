@@ -11,6 +11,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/colourreports.h"
 #include "mainwindow/edithistory.h"
 #include "mainwindow/formactivation.h"
 #include "mainwindow/framepacer.h"
@@ -85,6 +86,7 @@ void FrmMain::connectControls()
         updateColourDisplay(c.red, c.green, c.blue);
     });
     m_editHistory->follow(*m_editing, *m_marks);
+    m_reports = std::make_unique<ColourReports>(m_document, *m_marks, m_editHistory->steps(), m_services.messages);
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
     connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { selectMark(mark); });

@@ -24,6 +24,7 @@ namespace huebix {
 class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
+class ColourReports;
 class EditHistory;
 class FormActivation;
 class FrmHistory;
@@ -243,6 +244,7 @@ private:
 
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
     std::unique_ptr<ColourDetailsOpener> m_colourDetails;
+    std::unique_ptr<ColourReports> m_reports;
 };
 
 } // namespace huebix
