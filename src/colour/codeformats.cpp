@@ -24,59 +24,104 @@ QString htmlHexText(int red, int green, int blue)
     return QLatin1Char('#') + upperHex(red) + upperHex(green) + upperHex(blue);
 }
 
+// The colour long in decimal.
+QString longDecimalText(int red, int green, int blue)
+{
+    return QString::number(colourLong(red, green, blue));
+}
+
 } // namespace
+
+namespace codewriters {
+
+QString htmlHex(int red, int green, int blue, const QString&)
+{
+    return htmlHexText(red, green, blue);
+}
+
+QString lowerCaseHtmlHex(int red, int green, int blue, const QString&)
+{
+    return htmlHexText(red, green, blue).toLower();
+}
+
+QString vbHex(int red, int green, int blue, const QString&)
+{
+    return QLatin1String("&H") + blueFirstHex(red, green, blue) + QLatin1Char('&');
+}
+
+QString vb(int red, int green, int blue, const QString&)
+{
+    return QStringLiteral("RGB(%1, %2, %3)").arg(red).arg(green).arg(blue);
+}
+
+QString cppHex(int red, int green, int blue, const QString&)
+{
+    return (QLatin1String("0x") + blueFirstHex(red, green, blue)).toLower();
+}
+
+QString delphiHex(int red, int green, int blue, const QString&)
+{
+    return QLatin1Char('$') + blueFirstHex(red, green, blue);
+}
+
+QString access(int red, int green, int blue, const QString&)
+{
+    return longDecimalText(red, green, blue);
+}
+
+QString dotNetHtml(int red, int green, int blue, const QString&)
+{
+    return QLatin1String("ColorTranslator.FromHtml(\"") + htmlHexText(red, green, blue) + QLatin1String("\")");
+}
+
+QString dotNetOle(int red, int green, int blue, const QString&)
+{
+    const auto longDecimal = [&] { return longDecimalText(red, green, blue); };
+    return QLatin1String("ColorTranslator.FromOle(") + longDecimal() + QLatin1Char(')');
+}
+
+QString dotNetWin32(int red, int green, int blue, const QString&)
+{
+    const auto longDecimal = [&] { return longDecimalText(red, green, blue); };
+    return QLatin1String("ColorTranslator.FromWin32(") + longDecimal() + QLatin1Char(')');
+}
+
+QString java(int red, int green, int blue, const QString&)
+{
+    return QStringLiteral("Color(%1,%2,%3)").arg(red).arg(green).arg(blue);
+}
+
+QString custom(int red, int green, int blue, const QString& customTemplate)
+{
+    return fillCustomTemplate(customTemplate, red, green, blue);
+}
+
+} // namespace codewriters
+
+const CodeFormatRecord* codeFormatRecord(int storedIndex)
+{
+    for (const CodeFormatRecord& record : CodeFormats) {
+        if (record.storedIndex == storedIndex)
+            return &record;
+    }
+    return nullptr;
+}
 
 const QStringList& formatListTexts()
 {
-    static const QStringList texts = {
-        QStringLiteral("HTML Hex"),
-        QStringLiteral("Lower Case HTML Hex"),
-        QStringLiteral("VB Hex"),
-        QStringLiteral("VB"),
-        QStringLiteral("C++ Hex"),
-        QStringLiteral("Delphi Hex"),
-        QStringLiteral("Access"),
-        QStringLiteral(".NET HTML"),
-        QStringLiteral(".NET OLE"),
-        QStringLiteral(".NET Win32"),
-        QStringLiteral("Java"),
-        QStringLiteral("Custom"),
-    };
+    static const QStringList texts = [] {
+        QStringList list;
+        for (const CodeFormatRecord& record : CodeFormats)
+            list.append(QString::fromLatin1(record.caption));
+        return list;
+    }();
     return texts;
 }
 
 QString formatCodeText(int format, int red, int green, int blue, const QString& customTemplate)
 {
-    const auto longDecimal = [&] { return QString::number(colourLong(red, green, blue)); };
-    switch (format) {
-    case HtmlHex:
-        return htmlHexText(red, green, blue);
-    case LowerCaseHtmlHex:
-        return htmlHexText(red, green, blue).toLower();
-    case VbHex:
-        return QLatin1String("&H") + blueFirstHex(red, green, blue) + QLatin1Char('&');
-    case Vb:
-        return QStringLiteral("RGB(%1, %2, %3)").arg(red).arg(green).arg(blue);
-    case CppHex:
-        return (QLatin1String("0x") + blueFirstHex(red, green, blue)).toLower();
-    case DelphiHex:
-        return QLatin1Char('$') + blueFirstHex(red, green, blue);
-    case Access:
-        return longDecimal();
-    case DotNetHtml:
-        return QLatin1String("ColorTranslator.FromHtml(\"") + htmlHexText(red, green, blue)
-            + QLatin1String("\")");
-    case DotNetOle:
-        return QLatin1String("ColorTranslator.FromOle(") + longDecimal() + QLatin1Char(')');
-    case DotNetWin32:
-        return QLatin1String("ColorTranslator.FromWin32(") + longDecimal() + QLatin1Char(')');
-    case Java:
-        return QStringLiteral("Color(%1,%2,%3)").arg(red).arg(green).arg(blue);
-    case Custom:
-        return fillCustomTemplate(customTemplate, red, green, blue);
-    default:
-        return QString();
-    }
+    const CodeFormatRecord* record = codeFormatRecord(format);
+    return record ? record->write(red, green, blue, customTemplate) : QString();
 }
 
 QString formatCodeText(int format, const Rgb& colour, const QString& customTemplate)

@@ -49,8 +49,10 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
     fillWithLightPalette(lblClipboard, Qt::white);
     // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
     QStringList codes;
-    for (int format = 0; format < formatListTexts().size() - 1; ++format)
-        codes << formatCodeText(format, 255, 204, 0, QString()) << formatCodeText(format, 88, 88, 88, QString());
+    for (const CodeFormatRecord& record : CodeFormats) {
+        if (record.format != Custom)
+            codes << record.write(255, 204, 0, QString()) << record.write(88, 88, 88, QString());
+    }
     lblClipboard->setProperty(FitTextsProperty, codes);
 
     tmrClip = new QTimer(this);
@@ -108,9 +110,9 @@ void ClipboardCopier::showCode(Rgb colour)
         m_ticks = 0;
         return;
     }
-    const int format = lstAutocopy->currentRow();
-    if (format >= 0 && format < CodeFormatCount)
-        lblClipboard->setText(formatCodeText(format, colour.red, colour.green, colour.blue, m_settings.customFormat));
+    // The list shows the formats in table order: a row is a stored index.
+    if (const CodeFormatRecord* record = codeFormatRecord(lstAutocopy->currentRow()))
+        lblClipboard->setText(record->write(colour.red, colour.green, colour.blue, m_settings.customFormat));
     m_ticks = 0;
 }
 

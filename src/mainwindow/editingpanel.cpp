@@ -198,8 +198,11 @@ void EditingPanel::checkValueBoxes(int (*parse)(const QString& text), const QStr
             boxes[i]->setSelection(0, static_cast<int>(boxes[i]->text().size()));
         }
     }
-    if (valid)
+    if (valid) {
+        emit setStarted();
         setColour(Rgb{values[0], values[1], values[2]});
+        emit setFinished();
+    }
     cmdSetColor->setEnabled(false);
     optSetDec->setEnabled(true);
     optSetHex->setEnabled(true);

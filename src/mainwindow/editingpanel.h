@@ -58,6 +58,9 @@ signals:
     void radixChanged();
     // Emitted when the thumb of a scroll bar is let go.
     void dragFinished();
+    // Emitted before and after Set or Enter puts the typed values on the bars.
+    void setStarted();
+    void setFinished();
 
 private:
     void valueTyped();

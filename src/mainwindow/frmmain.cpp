@@ -11,6 +11,9 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
+#include "mainwindow/colourreports.h"
+#include "mainwindow/edithistory.h"
+#include "mainwindow/formactivation.h"
 #include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
@@ -47,8 +50,10 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
 {
     // First: every colour or name change from here on refreshes it when it is open.
     m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
-        return ColourDetailsInput{m_palette.selectedMark, m_palette.markColours, shownNames()};
+        return ColourDetailsInput{m_document.selectedMark(), m_document.colours(), m_document.names()};
     });
+    m_editHistory = new EditHistory(
+        m_document, [this](const PaletteMarks& marks, int mark) { showHistoryStep(marks, mark); }, this);
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Huebix"));
@@ -87,12 +92,31 @@ FrmMain::~FrmMain()
 void FrmMain::connectControls()
 {
     connect(m_editing, &EditingPanel::barMoved, m_copier, &ClipboardCopier::restartCount);
-    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) { updateColourDisplay(c.red, c.green, c.blue); });
+    connect(m_editing, &EditingPanel::colourChanged, this, [this](Rgb c) {
+        // A bar moved by the user is a step of its own; one moved by the program is part of
+        // the gesture that moved it.
+        const auto step = m_editHistory->steps().gesture(m_editing->isDragging() ? PaletteHistory::Kind::BarDrag
+                                                                     : PaletteHistory::Kind::BarKeys);
+        updateColourDisplay(c.red, c.green, c.blue);
+    });
+    m_editHistory->follow(*m_editing, *m_marks);
+    m_reports = std::make_unique<ColourReports>(m_document, *m_marks, m_editHistory->steps(), m_services.messages);
     connect(m_editing, &EditingPanel::radixChanged, this, [this] { radixChanged(); });
     connect(m_editing, &EditingPanel::dragFinished, m_copier, &ClipboardCopier::endDrag);
     connect(m_marks, &MarksRow::markSelected, this, [this](int mark) { selectMark(mark); });
-    // The Colour Details window follows every name change.
-    connect(m_marks, &MarksRow::nameChanged, this, [this] { m_colourDetails->refresh(); });
+    // A name box's text is the user's edit of the mark's name; the Colour Details window
+    // follows every name change.
+    connect(m_marks, &MarksRow::nameChanged, this, [this](int mark) {
+        m_document.setName(mark, m_marks->name(mark));
+        m_colourDetails->refresh();
+    });
+    // The samples and the name boxes show the document.
+    connect(&m_document, &PaletteDocument::colourChanged, this,
+            [this](int mark) { m_marks->setSampleColour(mark, colourLong(m_document.colour(mark))); });
+    connect(&m_document, &PaletteDocument::nameChanged, this, [this](int mark) {
+        if (m_marks->name(mark) != m_document.name(mark))
+            m_marks->showName(mark, m_document.name(mark));
+    });
     connect(cmdWebsafe, &QPushButton::clicked, this, guarded([this](bool) { openWebsafePalette(); }));
     connect(cmdFailsafe, &QPushButton::clicked, this, guarded([this](bool) { openFailsafePalette(); }));
     connect(cmdJavaScript, &QPushButton::clicked, this, guarded([this](bool) { openJavaScriptPalette(); }));
@@ -100,18 +124,18 @@ void FrmMain::connectControls()
     m_copier->setDragTest([this] { return m_editing->isDragging(); });
     connect(m_copier, &ClipboardCopier::formatChosen, this, [this] {
         const auto noHighlights = m_marks->suspendNameHighlights();
-        const Rgb c = scrollBarColour();
+        const Rgb c = m_document.selectedColour();
         updateColourDisplay(c.red, c.green, c.blue);
     });
     connect(m_copier, &ClipboardCopier::modeChanged, this, [this] {
-        m_copier->showCode(m_palette.markColours[static_cast<size_t>(m_palette.selectedMark)]);
+        m_copier->showCode(m_document.selectedColour());
     });
-    connect(m_copier, &ClipboardCopier::aboutToWrite, this, [this] { m_marks->refreshPropertyMarks(); });
+    connect(m_copier, &ClipboardCopier::aboutToWrite, this,
+            [this] { m_marks->refreshPropertyMarks(m_document.colours()); });
     connect(chkColorPick, &QCheckBox::toggled, this, guarded([this](bool) { colourPickModeToggled(); }));
     connect(m_screenPick, &ScreenPick::colourPicked, this, [this](Rgb c) { setScrollBars(c.red, c.green, c.blue); });
     connectExchange();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            guarded([this](QWindow* window) { onFocusWindowChanged(window); }));
+    m_activation = new FormActivation(this, [this] { formActivated(); }, [this] { formDeactivated(); });
 }
 
 void FrmMain::load()
@@ -143,14 +167,14 @@ void FrmMain::load()
         showLoadedMarks(QString());
 
         mnuEditPasteColor->setEnabled(false);
-        btnPasteColor->setEnabled(false);
-        btnPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
+        mnuEditPasteColor->setToolTip(QStringLiteral("Use the Copy button to enable"));
         unlockWindowRedraw();
 
         m_marks->enablePickOn(0, m_screenPick->sampleToolTip());
     }
     m_copier->start();
     m_editing->focusRed();
+    m_editHistory->steps().clear();
 }
 
 void FrmMain::checkColourDepth()
@@ -177,43 +201,13 @@ void FrmMain::unlockWindowRedraw()
 void FrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The first showing is the first activation, even where the window system
-    // does not hand the focus over (no window manager, focus-stealing prevention).
-    if (!m_firstActivationDone) {
-        m_firstActivationDone = true;
-        m_lastActiveForm = this;
-        runGuarded([this] { formActivated(); });
-    }
-}
-
-void FrmMain::onFocusWindowChanged(QWindow* window)
-{
-    if (!window || m_unloaded)
-        return; // another program took the focus: not a move between our windows
-    QWidget* form = nullptr;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops) {
-        if (w->windowHandle() == window) {
-            form = w;
-            break;
-        }
-    }
-    if (!form || !form->property("huebixForm").toBool())
-        return; // message boxes, file dialogs and the help viewer are not the program's forms
-    QWidget* previous = m_lastActiveForm;
-    m_lastActiveForm = form;
-    if (form == previous || !m_firstActivationDone)
-        return;
-    if (previous == this)
-        formDeactivated();
-    else if (form == this)
-        formActivated();
+    m_activation->mainWindowShown();
 }
 
 void FrmMain::formActivated()
 {
     m_copier->restoreFormat();
-    m_copier->showCode(scrollBarColour());
+    m_copier->showCode(m_document.selectedColour());
 }
 
 void FrmMain::formDeactivated()
@@ -264,6 +258,7 @@ void FrmMain::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_activation->stop();
     m_copier->stop();
     if (m_helpViewer)
         m_helpViewer->closeAll();

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "colour/rgb.h"
-#include "palette/palettestate.h"
+#include "mainwindow/palettehistory.h"
+#include "palette/palettedocument.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 
@@ -23,6 +24,10 @@ namespace huebix {
 class ClipboardCopier;
 class ColourBar;
 class ColourDetailsOpener;
+class ColourReports;
+class EditHistory;
+class FormActivation;
+class FrmHistory;
 class EditingPanel;
 class HTMLHelp;
 class MarksRow;
@@ -32,9 +37,13 @@ class RegistryStringHandler;
 class ScreenPick;
 
 // The main window: six colour marks, the editing controls, the colour bar and the
-// clipboard auto-copy. It lives for the whole run and owns every other window. It holds the
-// palette and the settings; its parts (marks row, colour bar, editing panel, copier, screen
-// pick) each keep their own controls and report to it, and it passes each change on.
+// clipboard auto-copy. It lives for the whole run and owns every other window. It shows the
+// palette document and holds the settings; its parts (marks row, colour bar, editing panel,
+// copier, screen pick) each keep their own controls and report to it, and it sends each edit
+// to the document and passes each change on.
+// A command's tooltip: its text without mnemonic and ellipsis, and its shortcut in brackets.
+QString commandToolTip(const QAction* action);
+
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,7 +60,8 @@ public:
     // The colour the scroll bars hold: the selected mark's colour.
     Rgb scrollBarColour() const;
     // The palette document, for the windows and dialogs the main window opens.
-    const PaletteState& paletteState() const { return m_palette; }
+    const PaletteState& paletteState() const { return m_document.state(); }
+    const PaletteDocument& document() const { return m_document; }
     // The settings as the main window holds them.
     const Settings& settings() const { return m_settings; }
     // The one unexpected-error path: one message, every window closed without a save prompt.
@@ -88,6 +98,10 @@ public:
         const std::array<Rgb, 256>& colourBar() const;
         // The colour last read by a screen pick.
         Rgb pickColour() const;
+        // The palette's undo history.
+        PaletteHistory& history();
+        // The History window, while it is open.
+        FrmHistory* historyWindow() const;
 
     private:
         FrmMain& m_window;
@@ -115,7 +129,6 @@ private:
     void checkColourDepth();
     void lockWindowRedraw();
     void unlockWindowRedraw();
-    void onFocusWindowChanged(QWindow* window);
     // Shows a dialog of the program modally, with the main window's deactivation and activation around it.
     void runModal(QDialog& dialog);
 
@@ -130,13 +143,16 @@ private:
     void resetColourMarks();
     // Puts loadedColours and loadedNames into the marks and the snapshot, selects mark 0,
     // refreshes the display and names the palette: the part of a fill that start-up shares.
-    void showLoadedMarks(const QString& fileName);
+    // unsaved: the marks came from another program's file and count as changed until saved.
+    void showLoadedMarks(const QString& fileName, bool unsaved = false);
     // The marks afresh from the loaded palette, named fileName (empty: a new palette).
-    void fillColourMarks(const QString& fileName);
+    void fillColourMarks(const QString& fileName, bool unsaved = false);
     // The caption of the palette named fileName, and whether it is new (empty fileName).
     void showPaletteName(const QString& fileName);
     void copyColour();
     void pasteColour();
+    // Shows the marks an undo or redo brings back, with mark selected: as an edit shows them.
+    void showHistoryStep(const PaletteMarks& marks, int mark);
 
     // The selected colour's display (frmmain_display.cpp).
     void updateColourDisplay(int red, int green, int blue);
@@ -181,8 +197,8 @@ private:
     PlatformServices m_services;
 
     // Palette document and settings.
-    PaletteState m_palette;
-    bool m_paletteIsNew = true; // never saved nor opened: Save asks for a file
+    PaletteDocument m_document;
+    EditHistory* m_editHistory = nullptr; // Undo, Redo and the History window
     Settings m_settings;
     std::unique_ptr<RegistryStringHandler> m_settingsStore;
     std::unique_ptr<HTMLHelp> m_helpViewer;
@@ -193,8 +209,7 @@ private:
     bool m_errorMessageShown = false;
 
     // Window activation between the program's own windows.
-    QPointer<QWidget> m_lastActiveForm;
-    bool m_firstActivationDone = false;
+    FormActivation* m_activation = nullptr;
     bool m_unloaded = false;
 
     // Menus.
@@ -217,11 +232,8 @@ private:
     QAction* mnuHelpColorProperties = nullptr;
     QAction* mnuHelpAboutHuebix = nullptr;
 
-    // Toolbar, and the buttons whose state follows the window's.
+    // The toolbar: buttons of the menus' own actions.
     QToolBar* tbrTools = nullptr;
-    QAction* btnOpen = nullptr;
-    QAction* btnOpenInNotepad = nullptr;
-    QAction* btnPasteColor = nullptr;
 
     // The parts of the central area, and the controls the window keeps itself.
     MarksRow* m_marks = nullptr;
@@ -238,6 +250,7 @@ private:
 
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
     std::unique_ptr<ColourDetailsOpener> m_colourDetails;
+    std::unique_ptr<ColourReports> m_reports;
 };
 
 } // namespace huebix

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
+#include "mainwindow/formactivation.h"
 #include "mainwindow/clipboardcopier.h"
 #include "palettewindows/palettewindowopener.h"
 #include "settings/frmcustomformat.h"
@@ -29,11 +30,9 @@ void FrmMain::runModal(QDialog& dialog)
 {
     // A modal dialog always leaves and returns to the main window, whether or not the
     // window system reports the focus moves (no window manager, focus-stealing rules).
-    if (m_lastActiveForm == this)
-        formDeactivated();
-    m_lastActiveForm = &dialog;
+    m_activation->enterModal(&dialog);
     dialog.exec();
-    m_lastActiveForm = this;
+    m_activation->leaveModal();
     activateWindow();
     // Ask once more after the dialog's window is gone: without a window manager
     // the focus is otherwise left nowhere.

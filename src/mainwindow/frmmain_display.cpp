@@ -22,9 +22,8 @@ namespace huebix {
 
 void FrmMain::updateColourDisplay(int red, int green, int blue)
 {
-    const auto s = static_cast<size_t>(m_palette.selectedMark);
-    m_marks->setSampleColour(m_palette.selectedMark, colourLong(red, green, blue));
-    m_palette.markColours[s] = Rgb{red, green, blue};
+    // The sample follows the document.
+    m_document.setColour(m_document.selectedMark(), Rgb{red, green, blue});
 
     m_editing->showValues(Rgb{red, green, blue});
 
@@ -32,7 +31,7 @@ void FrmMain::updateColourDisplay(int red, int green, int blue)
 
     m_copier->showCode(Rgb{red, green, blue});
 
-    m_marks->noteColourEdited(m_palette.selectedMark);
+    m_marks->noteColourEdited(m_document.selectedMark());
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
 }
@@ -49,8 +48,8 @@ void FrmMain::selectMark(int index)
     const auto noHighlights = m_marks->suspendNameHighlights();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
-        m_palette.selectedMark = static_cast<qint16>(index);
-        const Rgb c = m_palette.markColours[static_cast<size_t>(index)];
+        m_document.selectMark(index);
+        const Rgb c = m_document.colour(index);
         setScrollBars(c.red, c.green, c.blue);
         m_marks->enablePickOn(index, m_screenPick->sampleToolTip());
     }
@@ -60,7 +59,7 @@ void FrmMain::selectMark(int index)
 
 MarkNameTable FrmMain::shownNames() const
 {
-    return m_marks->names();
+    return m_document.names();
 }
 
 } // namespace huebix

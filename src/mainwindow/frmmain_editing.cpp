@@ -2,12 +2,15 @@
 // Colour editing: the one way the selected colour changes, through the editing panel.
 #include "mainwindow/frmmain.h"
 
+#include "mainwindow/edithistory.h"
+
 #include "mainwindow/editingpanel.h"
 
 namespace huebix {
 
 void FrmMain::setScrollBars(int red, int green, int blue)
 {
+    const auto step = m_editHistory->steps().gesture();
     m_editing->setColour(Rgb{red, green, blue});
 }
 

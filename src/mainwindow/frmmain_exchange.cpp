@@ -36,7 +36,7 @@ void FrmMain::connectExchange()
     const QList<QWidget*> samples(marks.begin(), marks.end());
     new ColourDropTarget(centralWidget(), samples,
                          guarded([this](int index, const Rgb& colour) { dropColourOnMark(index, colour); }));
-    m_copier->allowDragOut([this] { return scrollBarColour(); });
+    m_copier->allowDragOut([this] { return m_document.selectedColour(); });
 }
 
 void FrmMain::exportPalette()
@@ -55,11 +55,10 @@ void FrmMain::exportPalette()
         if (answer != MessageAnswer::Yes)
             return;
     }
-    const QString fileName = lastPathPart(target.path, pathSeparator());
-    const QString paletteName = fileName.left(fileName.size() - 4); // every target ends in ".xxx"
+    const QString paletteName = exportedPaletteName(target);
     // An export is a copy: the palette's own file, caption and saved state stay as they are.
     if (!writeFileAtomically(target.path,
-                             exchangeBytes(target.format, shownNames(), m_palette.markColours, paletteName)))
+                             exchangeBytes(target.format, m_document.names(), m_document.colours(), paletteName)))
         showExclamation(m_services.messages, this,
                         QStringLiteral("The palette could not be exported to\r\n") + target.path
                             + QLatin1Char('.'));
@@ -95,16 +94,13 @@ void FrmMain::importPalette()
                             + QStringLiteral("\r\nis not a palette that Huebix can import."));
         return;
     }
-    m_palette.loadedColours = imported->colours;
-    m_palette.loadedNames = imported->names;
-    m_palette.paletteFilePath.clear();
-    m_palette.paletteFileStamp = {};
+    m_document.fileState().loadedColours = imported->colours;
+    m_document.fileState().loadedNames = imported->names;
+    m_document.setFile(QString(), FileStamp());
     lockWindowRedraw();
-    fillColourMarks(QString());
+    // The imported palette has never been saved in Huebix: it counts as changed until a save.
+    fillColourMarks(QString(), true);
     unlockWindowRedraw();
-    // The imported palette has never been saved in Huebix: a snapshot that no real colour
-    // matches keeps it counted as changed until a save renews the snapshot.
-    m_palette.savedColours[0] = Rgb{-1, -1, -1};
     if (imported->namesShortened)
         m_services.messages.show(this, namesShortenedMessage(path), Title, MessageIcon::Information,
                                  MessageButtons::Ok);
@@ -112,7 +108,7 @@ void FrmMain::importPalette()
 
 void FrmMain::dropColourOnMark(int index, const Rgb& colour)
 {
-    if (index != m_palette.selectedMark)
+    if (index != m_document.selectedMark())
         m_marks->selectMark(index);
     setScrollBars(colour.red, colour.green, colour.blue);
 }

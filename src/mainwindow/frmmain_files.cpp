@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu: New, Open, Open in Notepad, Save, Save As, and the save question.
 #include "mainwindow/frmmain.h"
+
+#include "mainwindow/edithistory.h"
 #include "mainwindow/filemessages.h"
 
 #include "mainwindow/mainwindowtexts.h"
@@ -84,8 +86,7 @@ void FrmMain::newPalette()
     if (!askToSaveChangedPalette())
         return;
     resetColourMarks();
-    m_palette.paletteFilePath.clear();
-    m_palette.paletteFileStamp = FileStamp();
+    m_document.setFile(QString(), FileStamp());
     lockWindowRedraw();
     fillColourMarks(QString());
     unlockWindowRedraw();
@@ -121,14 +122,13 @@ void FrmMain::openPalette()
         return;
     }
     bool namesShortened = false;
-    if (read.tooManyLines || read.tooLarge || !readPaletteFile(read.lines, m_palette, &namesShortened)) {
+    if (read.tooManyLines || read.tooLarge || !readPaletteFile(read.lines, m_document.fileState(), &namesShortened)) {
         m_services.messages.show(this, rejectionMessage(path), MessageTitle, MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
     fillColourMarks(lastPathPart(path, pathSeparator()));
-    m_palette.paletteFilePath = path;
-    m_palette.paletteFileStamp = stampOf(path, file.bytes);
+    m_document.setFile(path, stampOf(path, file.bytes));
     if (namesShortened)
         m_services.messages.show(this, namesShortenedMessage(path), MessageTitle, MessageIcon::Information,
                                  MessageButtons::Ok);
@@ -152,13 +152,13 @@ void FrmMain::openPaletteInTextEditor()
 
 bool FrmMain::savePalette()
 {
-    if (m_paletteIsNew)
+    if (m_document.isUntitled())
         return savePaletteAs();
     // Two copies of the program with one file: the other copy's save is not lost unasked.
     // No cancels the save, which stops a command that asked for it.
-    if (!overwriteConfirmed(m_services.messages, this, m_palette.paletteFilePath, m_palette.paletteFileStamp))
+    if (!overwriteConfirmed(m_services.messages, this, m_document.filePath(), m_document.fileStamp()))
         return false;
-    return writePaletteFile(m_palette.paletteFilePath);
+    return writePaletteFile(m_document.filePath());
 }
 
 bool FrmMain::savePaletteAs()
@@ -169,19 +169,20 @@ bool FrmMain::savePaletteAs()
     if (!writePaletteFile(path))
         return false;
     showPaletteName(lastPathPart(path, pathSeparator()));
-    m_palette.paletteFilePath = path;
+    m_document.setFile(path, m_document.fileStamp());
     return true;
 }
 
 bool FrmMain::writePaletteFile(const QString& path)
 {
-    if (!huebix::writePaletteFile(path, shownNames(), m_palette, m_settings.customFormat)) {
+    if (!m_document.writeTo(path, m_settings.customFormat)) {
         // The snapshot stays as it was, so the palette still counts as changed.
         m_services.messages.show(this, QStringLiteral("Could not save. Check if file or folder is read-only."),
                                  MessageTitle, MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     m_marks->clearNameHighlights();
+    m_editHistory->steps().setClean();
     return true;
 }
 

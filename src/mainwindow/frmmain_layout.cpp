@@ -5,6 +5,7 @@
 #include "colour/codeformats.h"
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/edithistory.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/marksrow.h"
@@ -37,6 +38,19 @@ namespace huebix {
 
 using namespace mainlayout;
 
+QString commandToolTip(const QAction* action)
+{
+    // "&Open Palette In Huebix..." with Ctrl+O reads "Open Palette In Huebix (Ctrl+O)".
+    QString text = action->text();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    const QKeySequence key = action->shortcut();
+    if (!key.isEmpty())
+        text += QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+    return text;
+}
+
 namespace {
 
 // The window's light grey.
@@ -55,6 +69,7 @@ QAction* makeAction(QObject* parent, const char* name, const QString& caption, c
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty())
         action->setShortcut(key);
+    action->setToolTip(commandToolTip(action));
     return action;
 }
 
@@ -67,8 +82,9 @@ void FrmMain::buildMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    // Only a command locked by Colour Pick Mode carries a tooltip: the reason it is locked.
-    file->setToolTipsVisible(true);
+    // The menu shows tooltips only while Colour Pick Mode locks the Open commands: then they
+    // say why (the toolbar shares the commands and shows theirs at all times).
+    file->setToolTipsVisible(false);
     mnuFileNew = makeAction(this, "mnuFileNew", QStringLiteral("&New Palette"), QKeySequence(QStringLiteral("Ctrl+N")));
     mnuFileOpen = makeAction(this, "mnuFileOpen", QStringLiteral("&Open Palette In Huebix..."), QKeySequence(QStringLiteral("Ctrl+O")));
     mnuFileOpenInNotepad = makeAction(this, "mnuFileOpenInNotepad", QStringLiteral("Open Palette &In Notepad..."), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -96,6 +112,7 @@ void FrmMain::buildMenus()
     edit->addAction(mnuEditPasteColor);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator1"));
     edit->addAction(mnuEditFind);
+    m_editHistory->addToEditMenu(edit);
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -153,46 +170,44 @@ void FrmMain::buildToolbar()
     tbrTools->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    // The toolbar's buttons are the menus' own commands: one action each, with the tooltip
+    // made from its text and shortcut.
     struct Button {
         const char* key;
         const char* picture; // nullptr for a separator
-        const char* tooltip;
-        std::function<void()> command;
-        QAction* FrmMain::*member; // where the window keeps the buttons whose state changes
+        QAction* FrmMain::*command;
     };
     const Button buttons[] = {
-        {"btnNew", "New", "New Palette (Ctrl+N)", [this] { newPalette(); }, nullptr},
-        {"btnOpen", "Open", "Open Palette In Huebix (Ctrl+O)", [this] { openPalette(); }, &FrmMain::btnOpen},
-        {"btnOpenInNotepad", "Notepad", "Open Palette In Notepad (Ctrl+I)", [this] { openPaletteInTextEditor(); },
-         &FrmMain::btnOpenInNotepad},
-        {"btnSave", "Save", "Save Palette (Ctrl+S)", [this] { savePalette(); }, nullptr},
-        {"tbrSeparator1", nullptr, "", {}, nullptr},
-        {"btnCopyColor", "Copy", "Copy Colour From Selected Colour Mark (F2)", [this] { copyColour(); }, nullptr},
-        {"btnPasteColor", "Paste", "Paste Colour To Selected Colour Mark (F3)", [this] { pasteColour(); },
-         &FrmMain::btnPasteColor},
-        {"btnFind", "Find", "Find JavaScript Names (F5)", [this] { findJavaScriptNames(); }, nullptr},
-        {"btnSeparator2", nullptr, "", {}, nullptr},
-        {"btnCustomFormat", "Custom", "Custom Format (F8)", [this] { showCustomFormat(); }, nullptr},
-        {"btnOptions", "Options", "Options (F9)", [this] { showOptions(); }, nullptr},
-        {"btnSeparator3", nullptr, "", {}, nullptr},
-        {"btnHelp", "Help", "Help (F1)", [this] { showHelp(); }, nullptr},
-        {"btnColorProperties", "Properties", "Colour Properties (F4)", [this] { showColourProperties(); }, nullptr},
+        {"btnNew", "New", &FrmMain::mnuFileNew},
+        {"btnOpen", "Open", &FrmMain::mnuFileOpen},
+        {"btnOpenInNotepad", "Notepad", &FrmMain::mnuFileOpenInNotepad},
+        {"btnSave", "Save", &FrmMain::mnuFileSave},
+        {"tbrSeparator1", nullptr, nullptr},
+        {"btnCopyColor", "Copy", &FrmMain::mnuEditCopyColor},
+        {"btnPasteColor", "Paste", &FrmMain::mnuEditPasteColor},
+        {"btnFind", "Find", &FrmMain::mnuEditFind},
+        {"btnSeparator2", nullptr, nullptr},
+        {"btnCustomFormat", "Custom", &FrmMain::mnuToolsCustomFormat},
+        {"btnOptions", "Options", &FrmMain::mnuToolsOptions},
+        {"btnSeparator3", nullptr, nullptr},
+        {"btnHelp", "Help", &FrmMain::mnuHelpHelp},
+        {"btnColorProperties", "Properties", &FrmMain::mnuHelpColorProperties},
     };
     for (const Button& b : buttons) {
-        QAction* action = nullptr;
         if (!b.picture) {
-            action = tbrTools->addSeparator();
-        } else {
-            action = new QAction(toolbarIcon(QString::fromLatin1(b.picture)), QString::fromLatin1(b.tooltip), this);
-            action->setToolTip(QString::fromLatin1(b.tooltip));
-            tbrTools->addAction(action);
-            connect(action, &QAction::triggered, this, guarded([command = b.command](bool) { command(); }));
-            if (QWidget* w = tbrTools->widgetForAction(action))
-                w->setObjectName(QString::fromLatin1(b.key));
+            tbrTools->addSeparator()->setObjectName(QString::fromLatin1(b.key));
+            continue;
         }
-        action->setObjectName(QString::fromLatin1(b.key));
-        if (b.member)
-            this->*b.member = action;
+        QAction* action = this->*b.command;
+        action->setIcon(toolbarIcon(QString::fromLatin1(b.picture)));
+        // The menus show no pictures, as before the toolbar shared their commands.
+        action->setIconVisibleInMenu(false);
+        tbrTools->addAction(action);
+        if (QWidget* w = tbrTools->widgetForAction(action)) {
+            w->setObjectName(QString::fromLatin1(b.key));
+            // A screen reader names the button as its tooltip first reads.
+            w->setAccessibleName(commandToolTip(action));
+        }
     }
 }
 

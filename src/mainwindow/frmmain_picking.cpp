@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace huebix {
 
@@ -23,16 +25,15 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     mnuFileOpen->setEnabled(enabled);
     mnuFileOpenInNotepad->setEnabled(enabled);
     mnuFileImport->setEnabled(enabled);
-    btnOpen->setEnabled(enabled);
-    btnOpenInNotepad->setEnabled(enabled);
     const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
-    btnOpen->setToolTip(enabled ? QStringLiteral("Open Palette In Huebix (Ctrl+O)") : locked);
-    btnOpenInNotepad->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
-    // Import opens a file too, and is locked with the two Open commands; the menu tells why.
+    // Import opens a file too, and is locked with the two Open commands. The menu shows
+    // tooltips only while they are locked, as the reason; the toolbar always shows its own.
     for (QAction* command : {mnuFileOpen, mnuFileOpenInNotepad, mnuFileImport}) {
-        command->setToolTip(enabled ? QString() : locked);
+        command->setToolTip(enabled ? commandToolTip(command) : locked);
         command->setStatusTip(enabled ? QString() : locked);
     }
+    if (auto* fileMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")))
+        fileMenu->setToolTipsVisible(!enabled);
 }
 
 } // namespace huebix

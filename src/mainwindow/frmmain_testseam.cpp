@@ -4,6 +4,8 @@
 
 #include "mainwindow/clipboardcopier.h"
 #include "mainwindow/colourbar.h"
+#include "mainwindow/edithistory.h"
+#include "mainwindow/frmhistory.h"
 #include "mainwindow/screenpick.h"
 
 namespace huebix {
@@ -46,6 +48,16 @@ bool FrmMain::TestSeam::copiesJavaScriptNames() const
 const std::array<Rgb, 256>& FrmMain::TestSeam::colourBar() const
 {
     return m_window.lblColorBar->cells();
+}
+
+PaletteHistory& FrmMain::TestSeam::history()
+{
+    return m_window.m_editHistory->steps();
+}
+
+FrmHistory* FrmMain::TestSeam::historyWindow() const
+{
+    return m_window.m_editHistory->window();
 }
 
 Rgb FrmMain::TestSeam::pickColour() const

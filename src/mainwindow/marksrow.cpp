@@ -94,10 +94,18 @@ MarksRow::MarksRow(QWidget* area)
         }));
         connect(box, &NameBox::doubleClicked, this, guarded([this, i] { selectWholeName(i); }));
         connect(box, &NameBox::gotFocus, this, guarded([this, i](bool byTab) {
+            emit nameEditStarted(i);
             if (byTab)
                 selectWholeName(i);
         }));
-        connect(box, &NameBox::lostFocus, this, guarded([this] { m_selectNameOnClick = true; }));
+        connect(box, &NameBox::lostFocus, this, guarded([this, i] {
+            m_selectNameOnClick = true;
+            emit nameEditFinished(i);
+        }));
+        connect(box, &QLineEdit::returnPressed, this, guarded([this, i] {
+            emit nameEditFinished(i);
+            emit nameEditStarted(i);
+        }));
     }
 }
 
@@ -126,12 +134,12 @@ void MarksRow::enterName(int mark, const QString& name)
     box->setCursorPosition(static_cast<int>(name.size()));
 }
 
-void MarksRow::writeJavaScriptNames()
+void MarksRow::writeJavaScriptNames(const MarkColourTable& colours)
 {
     {
         const QScopedValueRollback<bool> writing(m_writingJavaScriptNames, true);
         for (int i = 0; i < MarkCount; ++i) {
-            const int k = findJavaScriptColour(sampleColour(i));
+            const int k = findJavaScriptColour(colourLong(colours[static_cast<size_t>(i)]));
             if (k != -1) {
                 const QString javaScriptName = preferredJavaScriptName(k);
                 if (name(i) != javaScriptName)
@@ -148,6 +156,21 @@ void MarksRow::clearNameHighlights()
 {
     for (int i = 0; i < MarkCount; ++i)
         setNameBackground(i, WhiteColourLong);
+}
+
+void MarksRow::restoreNames(const MarkNameTable& names)
+{
+    const QScopedValueRollback<bool> exactly(m_writingJavaScriptNames, true);
+    for (int i = 0; i < MarkCount; ++i) {
+        const QString& wanted = names[static_cast<size_t>(i)];
+        if (name(i) != wanted)
+            txtName[static_cast<size_t>(i)]->setText(wanted);
+    }
+}
+
+void MarksRow::setNameHighlighted(int mark, bool highlighted)
+{
+    setNameBackground(mark, highlighted ? NameHighlight : WhiteColourLong);
 }
 
 void MarksRow::noteColourEdited(int mark)
@@ -198,10 +221,10 @@ void MarksRow::setSamplesEnabled(bool enabled)
     picSampleContainer->setEnabled(enabled);
 }
 
-void MarksRow::refreshPropertyMarks()
+void MarksRow::refreshPropertyMarks(const MarkColourTable& colours)
 {
     for (int i = 0; i < MarkCount; ++i)
-        lblColorProp[static_cast<size_t>(i)]->setText(colourPropertyMarks(sampleColour(i)));
+        lblColorProp[static_cast<size_t>(i)]->setText(colourPropertyMarks(colourLong(colours[static_cast<size_t>(i)])));
 }
 
 QWidget* MarksRow::lastInFocusChain() const

@@ -37,9 +37,13 @@ public:
     // Puts a chosen name in the box with the caret at its end, as if typed.
     void enterName(int mark, const QString& name);
     // Writes each mark's JavaScript name, or "Not JavaScript colour", and clears the highlights.
-    void writeJavaScriptNames();
+    void writeJavaScriptNames(const MarkColourTable& colours);
     // Puts every name box back on white (the palette was saved or filled afresh).
     void clearNameHighlights();
+    // Shows the names exactly, placeholders included, as an undo brings them back.
+    void restoreNames(const MarkNameTable& names);
+    // Shows the mark's name on light yellow or on white.
+    void setNameHighlighted(int mark, bool highlighted);
     // The selected mark's colour was edited: its name is highlighted and every
     // "Not JavaScript colour" goes back to "Type a colour name", unless suspended.
     void noteColourEdited(int mark);
@@ -64,7 +68,7 @@ public:
     // The samples, mark 0 first.
     const std::array<ColourSample*, MarkCount>& samples() const { return picSample; }
     // Shows each mark's websafe, failsafe and JavaScript marks under its sample.
-    void refreshPropertyMarks();
+    void refreshPropertyMarks(const MarkColourTable& colours);
     // The row's last control in the focus chain.
     QWidget* lastInFocusChain() const;
     // Widens each name box to its text at the current font, within its column; returns how
@@ -78,6 +82,9 @@ signals:
     void markSelected(int mark);
     // Emitted whenever a name box's text changes, by typing or by the program.
     void nameChanged(int mark);
+    // Emitted when a name box gets the focus, and when it loses it or Enter is pressed in it.
+    void nameEditStarted(int mark);
+    void nameEditFinished(int mark);
 
 private:
     void nameEdited(int mark);

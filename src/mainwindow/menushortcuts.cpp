@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace huebix {
@@ -37,6 +38,11 @@ bool MenuShortcutKeeper::eventFilter(QObject* watched, QEvent* event)
     if (widget == m_window || widget->window() != m_window)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // While a text box is being edited, undo and redo are the box's own, as in any text box;
+    // the window's Undo takes them again once the box has let the focus go.
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget);
+        edit && !edit->isReadOnly() && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))
+        return false;
     if (!isCommandKey(QKeySequence(key->keyCombination())))
         return false;
     // Left unaccepted, the key goes to the command's shortcut instead of the control.

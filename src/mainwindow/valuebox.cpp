@@ -101,7 +101,10 @@ NameBox::NameBox(QWidget* parent)
             setText(oneLine);
             setCursorPosition(std::max(0, caret));
         }
-        setMaxLength(std::max<int>(TypedLength, static_cast<int>(this->text().size())));
+        // Setting the limit sets the text again, which would empty the box's own undo.
+        const int limit = std::max<int>(TypedLength, static_cast<int>(this->text().size()));
+        if (maxLength() != limit)
+            setMaxLength(limit);
     });
     connect(this, &QLineEdit::textChanged, this, [this] { fitOwnText(); });
     watchParent();

@@ -22,7 +22,6 @@ namespace huebix {
 
 namespace {
 
-const char* const Extensions[] = {".gpl", ".ase", ".css"};
 
 constexpr quint16 AdobeColourEntry = 0x0001;
 // The longest name an entry can hold: its length, zero included, is a 16-bit number.
@@ -239,28 +238,89 @@ EntryResult adobeEntry(BigEndianReader entry, Rgb& colour, QString& name)
     return EntryResult::Colour;
 }
 
+// The lines of a GIMP palette, without a byte-order mark.
+QStringList gimpLines(const QByteArray& bytes)
+{
+    QString text = decodePaletteText(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+const QLatin1String GimpHeader("GIMP Palette");
+
+bool startsWithGimpHeader(const QByteArray& bytes)
+{
+    return gimpLines(bytes).constFirst().startsWith(GimpHeader);
+}
+
 } // namespace
+
+bool looksLikeGimpPalette(const QByteArray& bytes)
+{
+    return startsWithGimpHeader(bytes);
+}
+
+bool looksLikeAdobeSwatches(const QByteArray& bytes)
+{
+    return bytes.startsWith("ASEF");
+}
+
+const ExchangeFormatRecord& exchangeFormatOf(ExchangeFormat format)
+{
+    // A case for every format and no default: a new format without a record does not compile.
+    switch (format) {
+    case ExchangeFormat::Gimp:
+    case ExchangeFormat::Adobe:
+    case ExchangeFormat::Css:
+        for (const ExchangeFormatRecord& record : ExchangeFormats) {
+            if (record.format == format)
+                return record;
+        }
+        break;
+    }
+    Q_UNREACHABLE();
+}
 
 QStringList exportFilters()
 {
-    return {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Adobe Swatch Exchange (*.ase)"),
-            QStringLiteral("CSS custom properties (*.css)")};
+    QStringList filters;
+    for (const ExchangeFormatRecord& record : ExchangeFormats)
+        filters.append(QLatin1String(record.filter));
+    return filters;
 }
 
 QStringList importFilters()
 {
-    return {QStringLiteral("Palettes (*.gpl *.ase)"), QStringLiteral("GIMP palette (*.gpl)"),
-            QStringLiteral("Adobe Swatch Exchange (*.ase)")};
+    QStringList patterns;
+    QStringList filters;
+    for (const ExchangeFormatRecord& record : ExchangeFormats) {
+        if (!record.read)
+            continue;
+        patterns.append(QLatin1Char('*') + QLatin1String(record.extension));
+        filters.append(QLatin1String(record.filter));
+    }
+    filters.prepend(QStringLiteral("Palettes (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    return filters;
 }
 
 ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter)
 {
-    for (int f = 0; f < 3; ++f) {
-        if (chosenPath.endsWith(QLatin1String(Extensions[f]), Qt::CaseInsensitive))
-            return {chosenPath, static_cast<ExchangeFormat>(f)};
+    for (const ExchangeFormatRecord& record : ExchangeFormats) {
+        if (chosenPath.endsWith(QLatin1String(record.extension), Qt::CaseInsensitive))
+            return {chosenPath, record.format};
     }
-    const int f = std::clamp(selectedFilter, 0, 2);
-    return {chosenPath + QLatin1String(Extensions[f]), static_cast<ExchangeFormat>(f)};
+    // A filter the dialog did not know of counts as the nearest one it offered.
+    const qsizetype last = static_cast<qsizetype>(std::size(ExchangeFormats)) - 1;
+    const ExchangeFormatRecord& chosen = ExchangeFormats[std::clamp<qsizetype>(selectedFilter, 0, last)];
+    return {chosenPath + QLatin1String(chosen.extension), chosen.format};
+}
+
+QString exportedPaletteName(const ExportTarget& target)
+{
+    const QString fileName = QFileInfo(target.path).fileName();
+    return fileName.chopped(qstrlen(exchangeFormatOf(target.format).extension));
 }
 
 QString exportedMarkName(const QString& shownName, const Rgb& colour)
@@ -315,22 +375,13 @@ QByteArray cssPaletteBytes(const MarkNameTable& shownNames, const MarkColourTabl
 QByteArray exchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
                          const MarkColourTable& colours, const QString& paletteName)
 {
-    switch (format) {
-    case ExchangeFormat::Gimp: return gimpPaletteBytes(shownNames, colours, paletteName);
-    case ExchangeFormat::Adobe: return adobeSwatchBytes(shownNames, colours);
-    case ExchangeFormat::Css: return cssPaletteBytes(shownNames, colours);
-    }
-    return {};
+    return exchangeFormatOf(format).write(shownNames, colours, paletteName);
 }
 
 std::optional<ImportedPalette> readGimpPalette(const QByteArray& bytes)
 {
-    QString text = decodePaletteText(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd);
-    if (!lines.constFirst().startsWith(QLatin1String("GIMP Palette")))
+    const QStringList lines = gimpLines(bytes);
+    if (!lines.constFirst().startsWith(GimpHeader))
         return std::nullopt;
     ImportedPalette palette = defaultMarks();
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -383,9 +434,11 @@ std::optional<ImportedPalette> readAdobeSwatches(const QByteArray& bytes)
 
 std::optional<ImportedPalette> readExchangePalette(const QByteArray& bytes)
 {
-    if (bytes.startsWith("ASEF"))
-        return readAdobeSwatches(bytes);
-    return readGimpPalette(bytes);
+    for (const ExchangeFormatRecord& record : ExchangeFormats) {
+        if (record.read && record.recognises(bytes))
+            return record.read(bytes);
+    }
+    return std::nullopt;
 }
 
 BoundedRead readBoundedFile(QIODevice& device)

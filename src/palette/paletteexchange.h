@@ -15,7 +15,25 @@ namespace huebix {
 // The palette formats of other programs that Export writes and Import reads.
 enum class ExchangeFormat { Gimp, Adobe, Css };
 
-// The export dialog's filters, in ExchangeFormat order.
+struct ImportedPalette;
+
+// One format of another program: everything Export and Import know of it.
+struct ExchangeFormatRecord {
+    ExchangeFormat format;
+    const char* filter;    // the file dialogs' filter text
+    const char* extension; // with its dot; an export's file name ends in it
+    // The bytes of an export; paletteName is the name the file gives the palette.
+    QByteArray (*write)(const MarkNameTable& shownNames, const MarkColourTable& colours,
+                        const QString& paletteName);
+    // True when bytes look like a file of this format; nullptr: Import does not read it.
+    bool (*recognises)(const QByteArray& bytes);
+    std::optional<ImportedPalette> (*read)(const QByteArray& bytes);
+};
+
+// The record of a format (the table is at the end of this file).
+const ExchangeFormatRecord& exchangeFormatOf(ExchangeFormat format);
+
+// The export dialog's filters, in table order.
 QStringList exportFilters();
 // The import dialog's filters: all palettes first, then each readable format.
 QStringList importFilters();
@@ -27,6 +45,9 @@ struct ExportTarget {
     ExchangeFormat format = ExchangeFormat::Gimp;
 };
 ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter);
+
+// The palette's name in an export: the target's file name without the format's extension.
+QString exportedPaletteName(const ExportTarget& target);
 
 // The name a mark is exported under: its name box text, or its HTML Hex code
 // ("#FF0000") when the box holds a placeholder or nothing.
@@ -69,5 +90,25 @@ struct BoundedRead {
 // Reads a device to its end, but never more than one byte past MaxPaletteFileBytes, so a
 // huge file is never loaded whole.
 BoundedRead readBoundedFile(QIODevice& device);
+
+// True when bytes begin as a GIMP palette, or as an Adobe Swatch Exchange file.
+bool looksLikeGimpPalette(const QByteArray& bytes);
+bool looksLikeAdobeSwatches(const QByteArray& bytes);
+
+// Every exchange format, in the export dialog's order; Import tries the readable ones in
+// this order. A new format is one more record here and a case in exchangeFormatOf.
+inline constexpr ExchangeFormatRecord ExchangeFormats[] = {
+    {ExchangeFormat::Gimp, "GIMP palette (*.gpl)", ".gpl", gimpPaletteBytes, looksLikeGimpPalette, readGimpPalette},
+    {ExchangeFormat::Adobe, "Adobe Swatch Exchange (*.ase)", ".ase",
+     [](const MarkNameTable& names, const MarkColourTable& colours, const QString&) {
+         return adobeSwatchBytes(names, colours);
+     },
+     looksLikeAdobeSwatches, readAdobeSwatches},
+    {ExchangeFormat::Css, "CSS custom properties (*.css)", ".css",
+     [](const MarkNameTable& names, const MarkColourTable& colours, const QString&) {
+         return cssPaletteBytes(names, colours);
+     },
+     nullptr, nullptr},
+};
 
 } // namespace huebix

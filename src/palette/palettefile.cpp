@@ -52,13 +52,17 @@ void appendMarkBlock(QStringList& lines, const QString& name, const Rgb& colour,
 {
     lines.append(QString());
     lines.append(QLatin1Char('[') + name + QLatin1Char(']'));
-    const QStringList& formatNames = formatListTexts();
-    for (int format = HtmlHex; format < Custom; ++format)
-        lines.append(formatNames[format] + QLatin1String(": ")
-                     + formatCodeText(format, colour, customFormat));
-    QString customLine = formatNames[Custom] + QLatin1Char(':');
+    // The fixed rows, in row order (the table keeps them so), then the Custom line.
+    for (const CodeFormatRecord& record : CodeFormats) {
+        if (record.paletteFileRow == -1)
+            continue;
+        lines.append(QLatin1String(record.caption) + QLatin1String(": ")
+                     + record.write(colour.red, colour.green, colour.blue, customFormat));
+    }
+    const CodeFormatRecord& custom = codeFormatOf(Custom);
+    QString customLine = QLatin1String(custom.caption) + QLatin1Char(':');
     if (!customFormat.isEmpty())
-        customLine += QLatin1Char(' ') + formatCodeText(Custom, colour, customFormat);
+        customLine += QLatin1Char(' ') + custom.write(colour.red, colour.green, colour.blue, customFormat);
     lines.append(customLine);
 }
 

@@ -17,8 +17,8 @@ using MarkNameTable = std::array<QString, MarkCount>;
 inline const QString TypeAColourName = QStringLiteral("Type a colour name");
 inline const QString NotJavaScriptColour = QStringLiteral("Not JavaScript colour");
 
-// The palette document: six marks, the saved snapshot and what the next fill takes.
-// The current names are the name boxes' texts and are not held here.
+// The palette's colours, the saved snapshot and what the next fill takes, as the palette
+// file reader and writer use them. The current names are held by PaletteDocument.
 struct PaletteState {
     MarkColourTable markColours{};
     MarkColourTable savedColours{};

@@ -10,7 +10,7 @@ QString buildFormatExample(int position, const QString& customFormat)
     constexpr int red = 255;
     constexpr int green = 204;
     constexpr int blue = 0;
-    if (position < 0 || position >= CodeFormatCount)
+    if (!codeFormatRecord(position))
         return QString();
     QString example = formatCodeText(position, red, green, blue, customFormat);
     // The dialog's HTML examples leave out the "#" that the copied code texts carry.

@@ -37,8 +37,9 @@ bool readStoredSettings(Settings& settings, RegistryStringHandler& store, bool c
         return false;
     settings.customFormat = customFormat;
 
-    const auto formatIndex = parseStoredNumber(read(FormatIndexValueName), 0, CodeFormatCount - 1);
-    if (!formatIndex)
+    // Any stored index of a format, whatever order the formats are listed in.
+    const auto formatIndex = parseStoredNumber(read(FormatIndexValueName), 0, LargestStoredCodeFormat);
+    if (!formatIndex || !codeFormatRecord(*formatIndex))
         return false;
     settings.formatIndex = *formatIndex;
     if (!copyJavaScriptNames)

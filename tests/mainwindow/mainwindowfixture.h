@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 namespace huebix::testing {
@@ -52,7 +53,14 @@ struct MainWindowFixture {
         return nullptr;
     }
 
-    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    // A command by its menu item's name, or by its toolbar button's (the button's action).
+    QAction* action(const char* name) const
+    {
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name)))
+            return action;
+        auto* button = window->findChild<QToolButton*>(QString::fromLatin1(name));
+        return button ? button->defaultAction() : nullptr;
+    }
     QTimer* timer() const { return window->findChild<QTimer*>(QStringLiteral("tmrClip")); }
     QScrollBar* bar(const char* name) const { return find<QScrollBar>(name); }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }

@@ -478,8 +478,9 @@ void TestExchange::colourPickModeLocksImportButNotDrops()
     QCOMPARE(f.window->paletteState().selectedMark, 4);
     mode->click();
     QVERIFY(f.action("mnuFileImport")->isEnabled());
-    // Unlocked, the menu shows no tooltip again: the default one is the command's own text.
-    QCOMPARE(f.action("mnuFileImport")->toolTip(), QStringLiteral("Import Palette"));
+    // Unlocked, the menu shows no tooltip again; the command keeps the one a toolbar shows.
+    QVERIFY(!f.find<QMenu>("mnuFile")->toolTipsVisible());
+    QCOMPARE(f.action("mnuFileImport")->toolTip(), QStringLiteral("Import Palette (Ctrl+Shift+O)"));
     QCOMPARE(f.action("mnuFileImport")->statusTip(), QString());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();

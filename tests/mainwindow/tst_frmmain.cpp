@@ -43,6 +43,7 @@ private slots:
     void toolbarButtons_data();
     void toolbarButtons();
     void toolbarSeparatorsDoNothing();
+    void toolbarButtonsAreTheMenuCommands();
     void colourDepthMessage_data();
     void colourDepthMessage();
     void storedSettingsChooseFormatAndClosingQuestion();
@@ -162,7 +163,7 @@ void TestFrmMain::toolbarButtons_data()
         {"btnHelp", "Help (F1)"},
         {"btnColorProperties", "Colour Properties (F4)"},
         {"btnSeparator4", ""},
-        {"mnuToolsPickFromScreen", "Pick From Screen (Ctrl+P)"},
+        {"btnPickFromScreen", "Pick From Screen (Ctrl+P)"},
     };
     int position = 0;
     for (const auto& r : rows) {
@@ -180,13 +181,42 @@ void TestFrmMain::toolbarButtons()
     const auto actions = f.find<QToolBar>("tbrTools")->actions();
     QCOMPARE(actions.size(), 16);
     QAction* action = actions.at(position);
-    QCOMPARE(action->objectName(), key);
+    // A button is the menu item's own action, named by its button.
+    QWidget* button = f.find<QToolBar>("tbrTools")->widgetForAction(action);
+    QCOMPARE(action->isSeparator() ? action->objectName() : button->objectName(), key);
     if (tooltip.isEmpty()) {
         QVERIFY(action->isSeparator());
     } else {
         QCOMPARE(action->toolTip(), tooltip);
         QVERIFY(!action->icon().isNull());
     }
+}
+
+void TestFrmMain::toolbarButtonsAreTheMenuCommands()
+{
+    MainWindowFixture f(false);
+    const char* pairs[][2] = {
+        {"btnNew", "mnuFileNew"},          {"btnOpen", "mnuFileOpen"},
+        {"btnOpenInNotepad", "mnuFileOpenInNotepad"}, {"btnSave", "mnuFileSave"},
+        {"btnCopyColor", "mnuEditCopyColor"}, {"btnPasteColor", "mnuEditPasteColor"},
+        {"btnFind", "mnuEditFind"},        {"btnCustomFormat", "mnuToolsCustomFormat"},
+        {"btnOptions", "mnuToolsOptions"}, {"btnHelp", "mnuHelpHelp"},
+        {"btnColorProperties", "mnuHelpColorProperties"},
+    };
+    for (const auto& [button, menu] : pairs) {
+        auto* tool = f.find<QToolButton>(button);
+        QVERIFY2(tool, button);
+        QCOMPARE(tool->defaultAction(), f.window->findChild<QAction*>(QString::fromLatin1(menu)));
+        // The tooltip is the menu text without mnemonic and ellipsis, with the shortcut.
+        QAction* action = tool->defaultAction();
+        if (action->isEnabled()) {
+            QString text = action->text().remove(QLatin1Char('&'));
+            text.remove(QStringLiteral("..."));
+            QCOMPARE(action->toolTip(), text + QStringLiteral(" (") + action->shortcut().toString() + QLatin1Char(')'));
+        }
+        QVERIFY(!action->isIconVisibleInMenu());
+    }
+    f.window->close();
 }
 
 void TestFrmMain::toolbarSeparatorsDoNothing()

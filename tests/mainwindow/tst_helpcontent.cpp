@@ -115,6 +115,15 @@ private slots:
     void pickModeLockIsDescribed()
     {
         MainWindowFixture f(false);
+        // Commands that wait for something else (Paste Colour, Undo, Redo) are not Colour Pick
+        // Mode's: only what it turns off counts.
+        QList<const QAction*> enabledBefore;
+        for (const QAction* top : f.window->menuBar()->actions()) {
+            for (const QAction* action : top->menu()->actions()) {
+                if (action->isEnabled())
+                    enabledBefore.append(action);
+            }
+        }
         f.find<QCheckBox>("chkColorPick")->setChecked(true);
         const QString text = paragraphWith(sourceFile(QStringLiteral("docs/help/huebix5.htm")),
                                            QStringLiteral("While Colour Pick Mode is on"));
@@ -126,7 +135,7 @@ private slots:
                     continue;
                 QString caption = shown(action->text());
                 caption.remove(QStringLiteral("..."));
-                if (!action->isEnabled() && caption != QLatin1String("Paste Colour To Selected Colour Mark")) {
+                if (!action->isEnabled() && enabledBefore.contains(action)) {
                     ++locked;
                     QVERIFY2(text.contains(caption), qPrintable(caption));
                 }

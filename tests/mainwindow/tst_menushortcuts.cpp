@@ -8,6 +8,7 @@
 #include "settings/registrystringhandler.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -91,13 +92,25 @@ private slots:
             target->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), target);
             QAction* action = f.action(qPrintable(name));
+            // Undo and Redo wait for a step to undo or redo.
+            if (name == QLatin1String("mnuEditUndo") || name == QLatin1String("mnuEditRedo")) {
+                f.bar("hsbGreen")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                if (name == QLatin1String("mnuEditRedo"))
+                    f.action("mnuEditUndo")->trigger();
+                target->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), target);
+            }
             // Paste Colour waits for a first copy.
             if (!action->isEnabled())
                 f.action("mnuEditCopyColor")->trigger();
             QVERIFY2(action->isEnabled(), qPrintable(name));
             QSignalSpy triggered(action, &QAction::triggered);
             press(target, key);
-            QVERIFY2(triggered.size() == 1,
+            // In a text box, undo and redo keys undo and redo the typing, as in any text box.
+            const QList<QKeySequence> textKeys =
+                QKeySequence::keyBindings(QKeySequence::Undo) + QKeySequence::keyBindings(QKeySequence::Redo);
+            const int expected = qobject_cast<QLineEdit*>(target) && textKeys.contains(key) ? 0 : 1;
+            QVERIFY2(triggered.size() == expected,
                      qPrintable(QStringLiteral("%1 (%2) from %3").arg(name, key.toString(), control)));
         }
     }

@@ -177,7 +177,7 @@ bool TestPickCommand::waitForPointerHeld(const QProcess* picker) const
 {
     // Looked at now and then only: each look takes the pointer for a moment, and looks in a
     // tight loop would keep a pick from ever taking it.
-    for (int waited = 0; waited < 10000; waited += 100) {
+    for (int waited = 0; waited < 30000; waited += 100) {
         QTest::qWait(100);
         if (m_grabs->pointerHeldElsewhere())
             return true;

@@ -18,6 +18,7 @@
 #include "colour/referencetables.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/frmhistory.h"
 #include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "palette/palettefile.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUndoView>
 #include <QtTest>
 
 #include <deque>
@@ -92,11 +95,14 @@ struct Model {
     QStringList messages; // every message box the actions should have raised, in order
     int dialogs = 0;      // file dialogs the actions should have opened
 
+    bool filled = false;  // the last action filled the marks afresh
+
     void fill(const MarkColourTable& loadedColours, const MarkNameTable& loadedNames)
     {
         colours = savedColours = loadedColours;
         savedNames = loadedNames;
         selected = 0;
+        filled = true;
     }
     bool changed(const MarkNameTable& shown) const
     {
@@ -129,6 +135,8 @@ public:
             foreign.write("Shopping list\r\nmilk\r\n");
         QDir(m_folder).mkdir(QStringLiteral("a folder.txt"));
         m_openable = QDir(m_folder).entryList(QDir::Files, QDir::Name);
+        m_filled = m_fixture.window->document().marks();
+        model.filled = false;
     }
 
     Model model;
@@ -155,9 +163,76 @@ public:
         else if (roll < 70) copyOrPaste();
         else if (roll < 79) paletteWindow();
         else if (roll < 82) fileCommand();
-        else if (roll < 97) ticks();
+        else if (roll < 93) ticks();
+        else if (roll < 97) history();
         else activateMainWindow();
         QCoreApplication::processEvents();
+        // The palette as filled is what undoing everything must give back.
+        if (model.filled)
+            m_filled = m_fixture.window->document().marks();
+        model.filled = false;
+    }
+
+    QUndoStack* steps() const { return m_fixture.window->testSeam().history().stack(); }
+
+    // Undo, redo, or a click on a row of the History window; the marks are then whatever
+    // the history holds there, which the end of the walk checks by undoing everything.
+    void history()
+    {
+        const int roll = pick(4);
+        if (roll == 0) {
+            lastAction = QStringLiteral("Undo%1").arg(steps()->canUndo() ? "" : " (disabled)");
+            m_fixture.action("mnuEditUndo")->trigger();
+        } else if (roll == 1) {
+            lastAction = QStringLiteral("Redo%1").arg(steps()->canRedo() ? "" : " (disabled)");
+            m_fixture.action("mnuEditRedo")->trigger();
+        } else {
+            FrmHistory* window = m_fixture.window->testSeam().historyWindow();
+            if (!window || chance(30)) {
+                m_fixture.action("mnuEditHistory")->trigger();
+                lastAction = QStringLiteral("opened History");
+            } else if (chance(20)) {
+                window->close();
+                lastAction = QStringLiteral("closed History");
+            } else {
+                activate(window);
+                QUndoView* view = window->view();
+                const int row = pick(view->model()->rowCount());
+                const QRect place = view->visualRect(view->model()->index(row, 0));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+                lastAction = QStringLiteral("clicked History row %1 of %2").arg(row).arg(view->model()->rowCount());
+            }
+        }
+        const PaletteDocument& document = m_fixture.window->document();
+        model.colours = document.colours();
+        model.selected = document.selectedMark();
+    }
+
+    // Undoing every step gives back the palette as it was filled, and redoing them all the
+    // palette as it is; empty when both hold.
+    QString undoAndRedoEverything()
+    {
+        // A name still being typed becomes its step when its box loses the focus.
+        activate(m_fixture.window.get());
+        m_fixture.bar("hsbRed")->setFocus();
+        const PaletteMarks now = m_fixture.window->document().marks();
+        const int index = steps()->index();
+        while (steps()->canUndo())
+            m_fixture.action("mnuEditUndo")->trigger();
+        const PaletteMarks undone = m_fixture.window->document().marks();
+        for (int m = 0; m < MarkCount; ++m) {
+            const auto i = static_cast<size_t>(m);
+            if (undone.colours[i] != m_filled.colours[i] || undone.names[i] != m_filled.names[i])
+                return QStringLiteral("undoing all %1 steps gave mark %2 as %3 \"%4\", filled as %5 \"%6\"")
+                    .arg(index)
+                    .arg(m)
+                    .arg(describe(undone.colours[i]), undone.names[i], describe(m_filled.colours[i]), m_filled.names[i]);
+        }
+        for (int i = 0; i < index; ++i)
+            m_fixture.action("mnuEditRedo")->trigger();
+        if (m_fixture.window->document().marks() != now)
+            return QStringLiteral("redoing %1 steps did not give back the palette").arg(index);
+        return QString();
     }
 
     // The first thing that is not as it should be, or an empty text.
@@ -592,6 +667,7 @@ private:
     QStringList m_openable;
     QStringList m_saved;
     QString m_tickProblem;
+    PaletteMarks m_filled;
 };
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -677,6 +753,8 @@ void TestSoak::randomWalkKeepsTheWindowConsistent()
         }
     }
     qInfo("%d actions, no fault", actions);
+    problem = walk.undoAndRedoEverything();
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + problem));
 
     if (walk.model.changed(f.window->shownNames()))
         f.platform.messages.answers.enqueue(MessageAnswer::No);
