@@ -91,10 +91,12 @@ void ColourBar::setCurrentCell(int index)
         update(before);
         update(focusRingRect());
     }
-    QAccessibleValueChangeEvent value(this, m_currentCell);
-    QAccessible::updateAccessibility(&value);
+    // The name, which carries the cell's colour, first: a screen reader says the value
+    // change after it, and would drop a name that came after the value.
     QAccessibleEvent name(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
+    QAccessibleValueChangeEvent value(this, m_currentCell);
+    QAccessible::updateAccessibility(&value);
 }
 
 void ColourBar::activateCurrentCell()

@@ -8,6 +8,7 @@
 #include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
@@ -47,6 +48,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     m_colourDetails = std::make_unique<ColourDetailsOpener>(m_services.clipboard, this, [this] {
         return ColourDetailsInput{m_palette.selectedMark, m_palette.markColours, shownNames()};
     });
+    // A screen reader hears every change of the selected colour.
+    m_announcer = new ColourAnnouncer([this] { return spokenSelectedColour(); }, this);
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Huebix"));

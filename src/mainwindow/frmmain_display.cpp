@@ -5,6 +5,7 @@
 #include "colour/channeltext.h"
 #include "colourdetails/colourdetailsopener.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
@@ -35,6 +36,13 @@ void FrmMain::updateColourDisplay(int red, int green, int blue)
     m_marks->noteColourEdited(m_palette.selectedMark);
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
+    m_announcer->colourShown(m_palette.selectedMark, Rgb{red, green, blue});
+}
+
+QString FrmMain::spokenSelectedColour() const
+{
+    const int s = m_palette.selectedMark;
+    return spokenColour(m_palette.markColours[static_cast<size_t>(s)], m_marks->name(s), m_marks->isNameHighlighted(s));
 }
 
 void FrmMain::colourBarClicked(int index)

@@ -4,6 +4,7 @@
 
 #include "colour/channeltext.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/marksrow.h"
@@ -52,6 +53,7 @@ void FrmMain::showLoadedMarks(const QString& fileName)
 
 void FrmMain::fillColourMarks(const QString& fileName)
 {
+    m_announcer->restart();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
         const auto noHighlights = m_marks->suspendNameHighlights();

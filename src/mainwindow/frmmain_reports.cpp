@@ -3,6 +3,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "colour/referencetables.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/marksrow.h"
 
 namespace huebix {
@@ -49,6 +50,7 @@ void FrmMain::showColourProperties()
             m_services.messages.show(this, report, title, MessageIcon::Information, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
             m_marks->enterName(m_palette.selectedMark, name);
+            m_announcer->nameShown();
         }
         return;
     }
@@ -58,6 +60,7 @@ void FrmMain::showColourProperties()
 void FrmMain::findJavaScriptNames()
 {
     m_marks->writeJavaScriptNames();
+    m_announcer->nameShown();
 }
 
 } // namespace huebix

@@ -3,6 +3,7 @@
 
 #include "colour/channeltext.h"
 #include "colour/referencetables.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/textfit.h"
@@ -58,7 +59,6 @@ MarksRow::MarksRow(QWidget* area)
         setArrayName(option, "optColor", i);
         option->setGeometry(left + ColumnWidth / 2 - 8, OptionTop, 20, 20);
         option->setToolTip(QStringLiteral("Click here to select this colour mark"));
-        option->setAccessibleName(QStringLiteral("Select colour mark %1").arg(i + 1));
         m_markGroup->addButton(option, i);
         optColor[m] = option;
 
@@ -79,6 +79,9 @@ MarksRow::MarksRow(QWidget* area)
         prop->setAccessibleDescription(QStringLiteral("Properties of colour mark %1").arg(i + 1));
         lblColorProp[m] = prop;
     }
+
+    for (int i = 0; i < MarkCount; ++i)
+        nameOption(i);
 
     connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
         if (on)
@@ -163,6 +166,11 @@ void MarksRow::noteColourEdited(int mark)
     }
 }
 
+bool MarksRow::isNameHighlighted(int mark) const
+{
+    return nameBackground(mark) == NameHighlight;
+}
+
 qint32 MarksRow::sampleColour(int mark) const
 {
     return picSample.at(static_cast<size_t>(mark))->backColor();
@@ -171,6 +179,21 @@ qint32 MarksRow::sampleColour(int mark) const
 void MarksRow::setSampleColour(int mark, qint32 colour)
 {
     picSample.at(static_cast<size_t>(mark))->setBackColor(colour);
+    nameOption(mark);
+}
+
+void MarksRow::nameOption(int mark)
+{
+    // "Colour mark 2, sky, #87CEEB": the option a screen reader reaches says the mark's name
+    // and colour, as the name box and the sample above it show them.
+    QString spoken = QStringLiteral("Colour mark %1").arg(mark + 1);
+    const QString markName = spokenMarkName(name(mark));
+    if (!markName.isEmpty())
+        spoken += QStringLiteral(", ") + markName;
+    spoken += QStringLiteral(", ") + spokenCode(splitColourLong(sampleColour(mark)));
+    QRadioButton* option = optColor.at(static_cast<size_t>(mark));
+    if (option->accessibleName() != spoken)
+        option->setAccessibleName(spoken);
 }
 
 void MarksRow::selectMark(int mark)
@@ -233,6 +256,7 @@ QList<const QWidget*> MarksRow::nameBoxes() const
 void MarksRow::nameEdited(int mark)
 {
     setNameBackground(mark, WhiteColourLong);
+    nameOption(mark);
     NameBox* box = txtName[static_cast<size_t>(mark)];
     // A name set while the user types elsewhere shows its start: with the caret at its end,
     // a name wider than the box would show cut at the left.

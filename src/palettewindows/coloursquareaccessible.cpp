@@ -3,6 +3,7 @@
 
 #include "palettewindows/coloursquaregrid.h"
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -41,7 +42,14 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && m_grid ? m_grid->squareToolTip(m_index) : QString();
+        if (!m_grid)
+            return QString();
+        if (t == QAccessible::Name)
+            return m_grid->squareAccessibleName(m_index);
+        // A message said while the square has the focus (the colour it just gave).
+        if (t == QAccessible::Description)
+            return Announcer::messageFor(this);
+        return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

@@ -21,7 +21,7 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
     setObjectName(arrayName);
     m_squares.reserve(rects.size());
     for (const QRect& rect : rects)
-        m_squares.append(Square{rect, QColor(Qt::white), QString()});
+        m_squares.append(Square{rect, QColor(Qt::white), QString(), QString()});
     // The keyboard starts on the square the eye starts on: the top row's leftmost.
     for (int i = 1; i < squareCount(); ++i) {
         const QRect r = m_squares[i].rect;
@@ -50,14 +50,23 @@ QString ColourSquareGrid::squareToolTip(int index) const
     return index >= 0 && index < squareCount() ? m_squares[index].toolTip : QString();
 }
 
-void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString& toolTip)
+QString ColourSquareGrid::squareAccessibleName(int index) const
+{
+    if (index < 0 || index >= squareCount())
+        return QString();
+    const Square& square = m_squares[index];
+    return square.accessibleName.isEmpty() ? square.toolTip : square.accessibleName;
+}
+
+void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString& toolTip, const QString& accessibleName)
 {
     if (index < 0 || index >= squareCount())
         return;
     Square& square = m_squares[index];
-    const bool renamed = square.toolTip != toolTip;
+    const bool renamed = square.toolTip != toolTip || square.accessibleName != accessibleName;
     square.colour = colour;
     square.toolTip = toolTip;
+    square.accessibleName = accessibleName;
     update(square.rect);
     if (renamed)
         notifySquareRenamed(this, index);

@@ -44,11 +44,15 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AtspiRef& ref)
 
 namespace huebix::testing {
 
-void NameChangeRecorder::record(const QDBusMessage& message)
+void PropertyChangeRecorder::record(const QDBusMessage& message)
 {
-    if (!message.arguments().isEmpty()
-        && message.arguments().constFirst().toString() == QLatin1String("accessible-name"))
+    if (message.arguments().isEmpty())
+        return;
+    const QString property = message.arguments().constFirst().toString();
+    if (property == QLatin1String("accessible-name"))
         renamed.append(QDBusObjectPath(message.path()));
+    if (property == QLatin1String("accessible-name") || property == QLatin1String("accessible-description"))
+        changes.append(PropertyChange{QDBusObjectPath(message.path()), property});
 }
 
 AtspiClient::AtspiClient()
@@ -138,11 +142,14 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
     QDBusMessage listen = QDBusMessage::createMethodCall(RegistryService, QStringLiteral("/org/a11y/atspi/registry"),
                                                          QStringLiteral("org.a11y.atspi.Registry"),
                                                          QStringLiteral("RegisterEvent"));
-    listen.setArguments({QStringLiteral("object:property-change:accessible-name")});
-    const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
-    if (listening.type() == QDBusMessage::ErrorMessage) {
-        *error = QStringLiteral("the registry refused the event listener: ") + listening.errorMessage();
-        return false;
+    for (const char* event : {"object:property-change:accessible-name", "object:property-change:accessible-description",
+                              "focus:", "object:state-changed:focused"}) {
+        listen.setArguments({QString::fromLatin1(event)});
+        const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
+        if (listening.type() == QDBusMessage::ErrorMessage) {
+            *error = QStringLiteral("the registry refused the event listener: ") + listening.errorMessage();
+            return false;
+        }
     }
     m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                     QStringLiteral("PropertyChange"), &m_renames, SLOT(record(QDBusMessage)));
@@ -336,6 +343,24 @@ QStringList AtspiClient::actionNames(const AtspiRef& object) const
         names.append(reply.isValid() ? reply.value() : QString());
     }
     return names;
+}
+
+AtspiRef AtspiClient::focused(const AtspiRef& root) const
+{
+    AtspiRef found;
+    for (const AtspiRef& object : descendants(root)) {
+        if (isFocused(object))
+            found = object; // the deepest: an item inside a focused control comes after it
+    }
+    return found;
+}
+
+std::optional<int> AtspiClient::caretOffset(const AtspiRef& object) const
+{
+    const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
+    if (!interfaces(object).contains(textInterface))
+        return std::nullopt;
+    return property(object, textInterface, QStringLiteral("CaretOffset")).toInt();
 }
 
 bool AtspiClient::doAction(const AtspiRef& object, const QString& actionName) const

@@ -26,10 +26,17 @@ struct AtspiRef {
     }
 };
 
-// Collects the objects whose accessible name changed, as a screen reader hears them.
-class NameChangeRecorder : public QObject {
+// One change of an object's name or description, as a screen reader hears it.
+struct PropertyChange {
+    QDBusObjectPath path;
+    QString property; // "accessible-name" or "accessible-description"
+};
+
+// Collects the changes of names and descriptions in the order they were sent.
+class PropertyChangeRecorder : public QObject {
     Q_OBJECT
 public:
+    QList<PropertyChange> changes;
     QList<QDBusObjectPath> renamed;
 public slots:
     void record(const QDBusMessage& message);
@@ -82,7 +89,17 @@ public:
 
     // Every object renamed since the program started (name-changed events, in order).
     const QList<QDBusObjectPath>& renamedObjects() const { return m_renames.renamed; }
-    void forgetRenames() { m_renames.renamed.clear(); }
+    // Every change of a name or a description, in order.
+    const QList<PropertyChange>& propertyChanges() const { return m_renames.changes; }
+    void forgetRenames()
+    {
+        m_renames.renamed.clear();
+        m_renames.changes.clear();
+    }
+    // The object that has the keyboard focus under root (its focused item, if it has one).
+    AtspiRef focused(const AtspiRef& root) const;
+    // The caret of the text interface, or nothing without one.
+    std::optional<int> caretOffset(const AtspiRef& object) const;
 
 private:
     QDBusMessage call(const AtspiRef& object, const QString& interface, const QString& method,
@@ -98,7 +115,7 @@ private:
     std::unique_ptr<QDBusConnection> m_session;
     std::unique_ptr<QDBusConnection> m_a11y;
     AtspiRef m_application;
-    NameChangeRecorder m_renames;
+    PropertyChangeRecorder m_renames;
 };
 
 } // namespace huebix::testing
