@@ -105,11 +105,11 @@ void Announcer::speak(const QString& message)
                                       [widget](const Lent& l) { return l.widget == widget; });
         if (!lent)
             m_lent.append(Lent{widget, widget->accessibleDescription()});
-        // A description equal to the last message would send nothing: say it again anyway.
+        // Qt tells of a new description itself; the same message again is told here.
         if (widget->accessibleDescription() == message)
-            widget->setAccessibleDescription(QString());
-        widget->setAccessibleDescription(message);
-        sendDescriptionChanged(target);
+            sendDescriptionChanged(target);
+        else
+            widget->setAccessibleDescription(message);
         return;
     }
     // An item without a widget of its own: the program's own items ask messageFor.

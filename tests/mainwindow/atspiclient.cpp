@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace huebix::testing {
@@ -353,6 +354,29 @@ AtspiRef AtspiClient::focused(const AtspiRef& root) const
             found = object; // the deepest: an item inside a focused control comes after it
     }
     return found;
+}
+
+bool AtspiClient::grabFocus(const AtspiRef& object) const
+{
+    const QDBusReply<bool> reply = call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+    return reply.isValid() && reply.value();
+}
+
+bool AtspiClient::pressKeys(const QString& caption, const QStringList& keys, int delayMs)
+{
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--name"),
+                          QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$'),
+                          QStringLiteral("windowfocus"), QStringLiteral("--sync")};
+    if (!keys.isEmpty()) {
+        arguments += {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                      QString::number(delayMs)};
+        arguments += keys;
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000))
+        return false;
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 std::optional<int> AtspiClient::caretOffset(const AtspiRef& object) const

@@ -98,6 +98,12 @@ public:
     }
     // The object that has the keyboard focus under root (its focused item, if it has one).
     AtspiRef focused(const AtspiRef& root) const;
+    // Gives the object the keyboard focus (the component's grab), false when it cannot.
+    bool grabFocus(const AtspiRef& object) const;
+    // Gives the X input focus to the program's window with this caption and types keys
+    // there (xdotool's key names), delayMs apart (no keys: only the focus); false when
+    // xdotool is missing or failed.
+    static bool pressKeys(const QString& caption, const QStringList& keys, int delayMs = 60);
     // The caret of the text interface, or nothing without one.
     std::optional<int> caretOffset(const AtspiRef& object) const;
 

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace huebix::testing;
@@ -37,6 +38,7 @@ private slots:
     void everyControlHasRoleAndName();
     void squaresAreChildrenThatApplyTheirColour_data();
     void squaresAreChildrenThatApplyTheirColour();
+    void keyboardColourChangesAreSpoken();
 
 private:
     AtspiRef openWindow(const QString& caption);
@@ -45,6 +47,13 @@ private:
     AtspiRef labelDescribedAs(const QString& heading) const;
     bool waitForName(const AtspiRef& object, const QString& name, int timeoutMs = 5000) const;
     QString describe(const AtspiRef& object) const;
+    // The changes of object's name and description since the last forgetRenames, in order.
+    QStringList changesOf(const AtspiRef& object) const;
+    // Waits until the last change of object's name or description is one of kind and reads
+    // (as the object gives it now) a text that contains expected.
+    bool waitToHear(const AtspiRef& object, const QString& kind, const QString& expected, int timeoutMs = 3000) const;
+    // Gives object the focus and types keys in the window with this caption.
+    void focusAndPress(const AtspiRef& object, const QString& caption, const QStringList& keys, int delayMs = 60);
 
     AtspiClient m_client;
     AtspiRef m_main;
@@ -146,12 +155,52 @@ QString TestAccessibilityX11::describe(const AtspiRef& object) const
                                                  object.path.path());
 }
 
+QStringList TestAccessibilityX11::changesOf(const AtspiRef& object) const
+{
+    QStringList kinds;
+    for (const PropertyChange& change : m_client.propertyChanges()) {
+        if (change.path == object.path)
+            kinds << change.property;
+    }
+    return kinds;
+}
+
+bool TestAccessibilityX11::waitToHear(const AtspiRef& object, const QString& kind, const QString& expected,
+                                      int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        const QStringList kinds = changesOf(object);
+        if (!kinds.isEmpty() && kinds.constLast() == kind) {
+            const QString heard = kind == QLatin1String("accessible-name") ? m_client.name(object)
+                                                                           : m_client.description(object);
+            if (heard.contains(expected))
+                return true;
+        }
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+void TestAccessibilityX11::focusAndPress(const AtspiRef& object, const QString& caption, const QStringList& keys,
+                                         int delayMs)
+{
+    QVERIFY2(!object.isNull(), qPrintable(caption));
+    QVERIFY2(AtspiClient::pressKeys(caption, {}), "xdotool could not focus the window");
+    if (!m_client.isFocused(object)) {
+        QVERIFY2(m_client.grabFocus(object), qPrintable(describe(object)));
+        QTRY_VERIFY2(m_client.isFocused(object), qPrintable(describe(object)));
+    }
+    m_client.forgetRenames();
+    QVERIFY2(AtspiClient::pressKeys(caption, keys, delayMs), "xdotool could not type the keys");
+}
+
 void TestAccessibilityX11::startUpCodeAndPropertiesAreRead()
 {
     // What a fresh palette puts on the clipboard, read as the label's own text.
     const AtspiRef clipboard = labelDescribedAs(QStringLiteral("On the clipboard"));
     QVERIFY(!clipboard.isNull());
-    QVERIFY(waitForName(clipboard, QStringLiteral("#FF0000")));
+    QVERIFY(waitForName(clipboard, QStringLiteral("On the clipboard: #FF0000")));
     QCOMPARE(m_client.text(clipboard), std::optional<QString>(QStringLiteral("#FF0000")));
 
     const AtspiRef properties = labelDescribedAs(QStringLiteral("Properties of colour mark 1"));
@@ -183,13 +232,14 @@ void TestAccessibilityX11::controls_data()
     row(main, "graphic", QStringLiteral("Colour of mark 1, #FF0000"));
     row(main, "graphic", QStringLiteral("Colour of mark 6, #FF00FF"));
     row(main, "text", QStringLiteral("Name of colour mark 1"), QStringLiteral("Type a colour name"));
-    row(main, "radio button", QStringLiteral("Select colour mark 6"));
+    row(main, "radio button", QStringLiteral("Colour mark 1, #FF0000"));
+    row(main, "radio button", QStringLiteral("Colour mark 6, #FF00FF"));
     row(main, "label", QStringLiteral("WFJ"), QStringLiteral("WFJ"));
     row(main, "slider", QStringLiteral("Colour bar: shades of the selected colour, #FF0000"));
     row(main, "list", QStringLiteral("Code format"));
     row(main, "list item", QStringLiteral("HTML Hex"));
     row(main, "label", QStringLiteral("On the clipboard"), QStringLiteral("On the clipboard"));
-    row(main, "label", QStringLiteral("#FF0000"), QStringLiteral("#FF0000"));
+    row(main, "label", QStringLiteral("On the clipboard: #FF0000"), QStringLiteral("#FF0000"));
     row(main, "push button", QStringLiteral("Websafe Palette"));
     row(main, "push button", QStringLiteral("Failsafe Palette"));
     row(main, "push button", QStringLiteral("JavaScript Palette"));
@@ -210,7 +260,8 @@ void TestAccessibilityX11::controls_data()
     row("Websafe", "push button", QStringLiteral("#FFFFFF"));
     row("Failsafe", "frame", QStringLiteral("Failsafe"));
     row("Failsafe", "panel", QStringLiteral("Failsafe colours"));
-    row("Failsafe", "push button", QStringLiteral("#808080"));
+    row("Failsafe", "push button", QStringLiteral("gray #808080"));
+    row("Failsafe", "push button", QStringLiteral("aqua #00FFFF"));
     row("JavaScript", "frame", QStringLiteral("JavaScript"));
     row("JavaScript", "panel", QStringLiteral("JavaScript colours"));
     row("JavaScript", "push button", QStringLiteral("aliceblue #F0F8FF"));
@@ -331,7 +382,7 @@ void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour_data()
     QTest::newRow("Websafe") << QStringLiteral("Websafe") << QStringLiteral("Websafe colours") << 216
                              << QStringLiteral("#336699") << QStringLiteral("#336699");
     QTest::newRow("Failsafe") << QStringLiteral("Failsafe") << QStringLiteral("Failsafe colours") << 16
-                              << QStringLiteral("#008080") << QStringLiteral("#008080");
+                              << QStringLiteral("teal #008080") << QStringLiteral("#008080");
     QTest::newRow("JavaScript") << QStringLiteral("JavaScript") << QStringLiteral("JavaScript colours") << 140
                                 << QStringLiteral("crimson #DC143C") << QStringLiteral("#DC143C");
 }
@@ -381,8 +432,85 @@ void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour()
     QVERIFY2(waitForName(first, QStringLiteral("Colour of mark 1, ") + code), qPrintable(m_client.name(first)));
     QTRY_VERIFY(m_client.renamedObjects().contains(first.path));
     const AtspiRef clipboard = labelDescribedAs(QStringLiteral("On the clipboard"));
-    QVERIFY2(waitForName(clipboard, code), qPrintable(m_client.name(clipboard)));
+    QVERIFY2(waitForName(clipboard, QStringLiteral("On the clipboard: ") + code), qPrintable(m_client.name(clipboard)));
     QCOMPARE(m_client.text(clipboard), std::optional<QString>(code));
+}
+
+void TestAccessibilityX11::keyboardColourChangesAreSpoken()
+{
+    // One journey: every change of the selected colour made from the keyboard is said by the
+    // control that has the focus, as a change of its description that carries the colour and
+    // the mark's name, once, and only the last of a quick run.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    closeDialogs();
+    const AtspiRef red = m_client.find(m_main, QStringLiteral("scroll bar"), QStringLiteral("Red"));
+    const QString description = QStringLiteral("accessible-description");
+
+    // A scroll-bar step says the new colour.
+    focusAndPress(red, MainCaption, {QStringLiteral("Left")});
+    QVERIFY2(waitToHear(red, description, QStringLiteral("#FE0000")), qPrintable(m_client.description(red)));
+    QCOMPARE(m_client.description(red), QStringLiteral("#FE0000"));
+    QTest::qWait(3 * 200);
+    QCOMPARE(changesOf(red), QStringList{description});
+
+    // A quick run of steps: only its end is said.
+    focusAndPress(red, MainCaption, QStringList(6, QStringLiteral("Left")), 20);
+    QVERIFY2(waitToHear(red, description, QStringLiteral("#F80000")), qPrintable(m_client.description(red)));
+    QTest::qWait(3 * 200);
+    QCOMPARE(changesOf(red), QStringList{description});
+
+    // Set with a typed name: the colour and the warning that the name no longer fits.
+    const AtspiRef name = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Name of colour mark 1"));
+    focusAndPress(name, MainCaption, {QStringLiteral("ctrl+a"), QStringLiteral("l"), QStringLiteral("i"),
+                                      QStringLiteral("m"), QStringLiteral("e")});
+    QVERIFY(waitForName(m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #F80000")),
+                        QStringLiteral("Colour mark 1, lime, #F80000")));
+    const auto typeValue = [&](const char* box, const QStringList& keys) {
+        focusAndPress(m_client.find(m_main, QStringLiteral("text"), QString::fromLatin1(box)), MainCaption,
+                      QStringList{QStringLiteral("ctrl+a")} + keys);
+    };
+    typeValue("Red value", {QStringLiteral("5"), QStringLiteral("1")});
+    typeValue("Green value", {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")});
+    const AtspiRef blue = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Blue value"));
+    typeValue("Blue value", {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Return")});
+    QVERIFY2(waitToHear(blue, description, QStringLiteral("#3366CC, name lime does not match")),
+             qPrintable(m_client.description(blue)));
+    QVERIFY(!m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #3366CC")).isNull());
+
+    // The colour bar: a move says the cell's colour in its name; Space applies it and says it.
+    AtspiRef bar;
+    for (const AtspiRef& object : m_client.descendants(m_main)) {
+        if (m_client.roleName(object) == QLatin1String("slider"))
+            bar = object;
+    }
+    focusAndPress(bar, MainCaption, {QStringLiteral("Home"), QStringLiteral("Right")});
+    QVERIFY2(waitToHear(bar, QStringLiteral("accessible-name"), QStringLiteral("#01349A")), qPrintable(m_client.name(bar)));
+    focusAndPress(bar, MainCaption, {QStringLiteral("space")});
+    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A, name lime does not match")),
+             qPrintable(m_client.description(bar)));
+
+    // Copy, another colour, Paste: the pasted colour is said.
+    focusAndPress(bar, MainCaption, {QStringLiteral("F2"), QStringLiteral("Left"), QStringLiteral("space")});
+    QVERIFY2(waitToHear(bar, description, QStringLiteral("#003399, name lime does not match")),
+             qPrintable(m_client.description(bar)));
+    focusAndPress(bar, MainCaption, {QStringLiteral("F3")});
+    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A, name lime does not match")),
+             qPrintable(m_client.description(bar)));
+
+    // Find JavaScript Names: the colour has none, so only its code is said.
+    focusAndPress(bar, MainCaption, {QStringLiteral("F5")});
+    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A")), qPrintable(m_client.description(bar)));
+    QCOMPARE(m_client.description(bar), QStringLiteral("#01349A"));
+
+    // A palette square applied from the keyboard says the colour and its JavaScript name.
+    const AtspiRef websafe = openWindow(QStringLiteral("Websafe"));
+    QVERIFY(!websafe.isNull());
+    const AtspiRef grid = m_client.find(websafe, QStringLiteral("panel"), QStringLiteral("Websafe colours"));
+    focusAndPress(grid, QStringLiteral("Websafe"), {QStringLiteral("space")});
+    const AtspiRef square = m_client.focused(websafe);
+    QCOMPARE(m_client.name(square), QStringLiteral("#0000FF"));
+    QVERIFY2(waitToHear(square, description, QStringLiteral("#0000FF, blue")), qPrintable(m_client.description(square)));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
