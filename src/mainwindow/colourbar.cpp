@@ -2,6 +2,7 @@
 #include "mainwindow/colourbar.h"
 
 #include "mainwindow/colouraccessible.h"
+#include "mainwindow/colourannouncer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -97,6 +98,8 @@ void ColourBar::setCurrentCell(int index)
     QAccessible::updateAccessibility(&name);
     QAccessibleValueChangeEvent value(this, m_currentCell);
     QAccessible::updateAccessibility(&value);
+    if (hasFocus())
+        m_announcer.announceNow(spokenCode(cell(m_currentCell)));
 }
 
 void ColourBar::activateCurrentCell()

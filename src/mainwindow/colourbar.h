@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colour/rgb.h"
+#include "platform/announcer.h"
 
 #include <QImage>
 #include <QWidget>
@@ -73,6 +74,7 @@ private:
     int m_currentCell = 0;
     int m_cellWidth = CellWidth;
     int m_cellHeight = CellHeight;
+    Announcer m_announcer; // says the cell's colour as the keyboard moves over the cells
 };
 
 } // namespace huebix

@@ -3,7 +3,6 @@
 
 #include "palettewindows/coloursquaregrid.h"
 #include "platform/accessibility.h"
-#include "platform/announcer.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -44,12 +43,7 @@ public:
     {
         if (!m_grid)
             return QString();
-        if (t == QAccessible::Name)
-            return m_grid->squareAccessibleName(m_index);
-        // A message said while the square has the focus (the colour it just gave).
-        if (t == QAccessible::Description)
-            return Announcer::messageFor(this);
-        return QString();
+        return t == QAccessible::Name ? m_grid->squareAccessibleName(m_index) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

@@ -3,26 +3,22 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QHash>
+#include <QPointer>
 #include <QWidget>
-#include <algorithm>
+#include <QWindow>
 #include <utility>
 
 namespace huebix {
 
 namespace {
 
-// The messages of items without a widget of their own (a palette square), by interface.
-QHash<QAccessible::Id, QString>& itemMessages()
-{
-    static QHash<QAccessible::Id, QString> messages;
-    return messages;
-}
-
 // The object a screen reader has as its focus: the focus widget, or the item inside it
 // that has the focus (a palette square, a row of a list).
-QAccessibleInterface* spokenTo(QWidget* widget)
+QAccessibleInterface* focusedInterface()
 {
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget)
+        return nullptr;
     QAccessibleInterface* target = QAccessible::queryAccessibleInterface(widget);
     for (int depth = 0; target && depth < 4; ++depth) {
         QAccessibleInterface* child = target->focusChild();
@@ -33,11 +29,89 @@ QAccessibleInterface* spokenTo(QWidget* widget)
     return target;
 }
 
-void sendDescriptionChanged(QAccessibleInterface* target)
-{
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+// The message as a read-only paragraph, wholly selected, below the focused object. It is no
+// child its parent lists: it exists for the screen reader's ear only.
+class SpokenText final : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    void show(QAccessibleInterface* below, const QString& message)
+    {
+        m_parent = below ? QAccessible::uniqueId(below) : 0;
+        m_widget = QApplication::focusWidget();
+        m_message = message;
+    }
+    const QString& message() const { return m_message; }
+    bool isBelow(QAccessibleInterface* below) const { return m_parent == QAccessible::uniqueId(below); }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_parent ? QAccessible::accessibleInterface(m_parent) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_message : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_widget)
+            return QRect();
+        return QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Paragraph; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.selectableText = true;
+        s.invisible = !m_widget || !m_widget->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    // The whole message is selected: a screen reader says a selected insertion under its focus.
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+    }
+    int selectionCount() const override { return m_message.isEmpty() ? 0 : 1; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int count = characterCount();
+        if (endOffset < 0 || endOffset > count)
+            endOffset = count;
+        startOffset = qBound(0, startOffset, endOffset);
+        return m_message.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(m_message.size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return QString();
+    }
+
+private:
+    QAccessible::Id m_parent = 0;
+    QPointer<QWidget> m_widget;
+    QString m_message;
+};
 
 } // namespace
 
@@ -51,12 +125,12 @@ Announcer::Announcer(QObject* parent)
         if (message)
             speak(message());
     });
-    connect(qApp, &QApplication::focusChanged, this, &Announcer::focusChanged);
 }
 
 Announcer::~Announcer()
 {
-    restoreDescriptions();
+    if (m_spoken)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_spoken));
 }
 
 void Announcer::announce(const QString& message)
@@ -82,61 +156,31 @@ void Announcer::cancel()
     m_waiting = nullptr;
 }
 
-QString Announcer::messageFor(const QAccessibleInterface* iface)
-{
-    if (!iface)
-        return QString();
-    return itemMessages().value(QAccessible::uniqueId(const_cast<QAccessibleInterface*>(iface)));
-}
-
 void Announcer::speak(const QString& message)
 {
     if (message.isEmpty() || !QAccessible::isActive())
         return;
-    QWidget* widget = QApplication::focusWidget();
-    if (!widget)
+    QAccessibleInterface* below = focusedInterface();
+    if (!below)
         return;
-    QAccessibleInterface* target = spokenTo(widget);
-    if (!target)
-        return;
-    if (target->object() == widget) {
-        // Lent until the focus leaves; the widget's own description is kept once.
-        const bool lent = std::any_of(m_lent.cbegin(), m_lent.cend(),
-                                      [widget](const Lent& l) { return l.widget == widget; });
-        if (!lent)
-            m_lent.append(Lent{widget, widget->accessibleDescription()});
-        // Qt tells of a new description itself; the same message again is told here.
-        if (widget->accessibleDescription() == message)
-            sendDescriptionChanged(target);
-        else
-            widget->setAccessibleDescription(message);
-        return;
+    // A new text below every new focus: a screen reader keeps the parent it has seen.
+    if (m_spoken && !static_cast<SpokenText*>(m_spoken)->isBelow(below)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_spoken));
+        m_spoken = nullptr;
     }
-    // An item without a widget of its own: the program's own items ask messageFor.
-    itemMessages().insert(QAccessible::uniqueId(target), message);
-    sendDescriptionChanged(target);
-}
-
-void Announcer::focusChanged(QWidget*, QWidget*)
-{
-    itemMessages().clear();
-    // After the screen reader has heard of the new focus: a description changed on a
-    // control it no longer follows is not read out.
-    QTimer::singleShot(0, this, &Announcer::restoreDescriptions);
-}
-
-void Announcer::restoreDescriptions()
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (auto it = m_lent.begin(); it != m_lent.end();) {
-        if (it->widget && it->widget == focus) {
-            ++it;
-            continue;
-        }
-        if (it->widget)
-            it->widget->setAccessibleDescription(it->ownDescription);
-        it = m_lent.erase(it);
+    if (!m_spoken) {
+        m_spoken = new SpokenText;
+        QAccessible::registerAccessibleInterface(m_spoken);
     }
+    auto* spoken = static_cast<SpokenText*>(m_spoken);
+    const QString before = spoken->message();
+    spoken->show(below, message);
+    if (!before.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(m_spoken, 0, before);
+        QAccessible::updateAccessibility(&removed);
+    }
+    QAccessibleTextInsertEvent inserted(m_spoken, 0, message);
+    QAccessible::updateAccessibility(&inserted);
 }
 
 } // namespace huebix

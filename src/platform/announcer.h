@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 
 class QAccessibleInterface;
-class QWidget;
 
 namespace huebix {
 
-// Says a short message through the screen reader. Qt's accessibility bridges have no
-// announcement of their own; what a screen reader reads out of its own accord is a change of
-// the focused control's description, so a message becomes, for a while, the description of
-// the control that has the keyboard focus (or of its focused item). The control's own
-// description comes back once the focus has left it, when the screen reader no longer
-// listens to it.
+// Says a short message through the screen reader. Qt's accessibility bridge on Linux has no
+// announcement, and its name and description changes reach a screen reader without the new
+// text (Orca cannot say them). What it does carry is inserted text: so the message is
+// inserted, selected, into a small read-only text that hangs below the object the keyboard
+// focus is on; a screen reader says text that appears selected under its focus.
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -39,24 +35,12 @@ public:
     // True while a message waits to be said.
     bool isPending() const { return m_pause.isActive(); }
 
-    // The message an interface of the program's own gives as its description while it is
-    // the one spoken to (a null string when it is none); interfaces without a widget of
-    // their own ask this.
-    static QString messageFor(const QAccessibleInterface* iface);
-
 private:
     void speak(const QString& message);
-    void focusChanged(QWidget* old, QWidget* now);
-    void restoreDescriptions();
 
     QTimer m_pause;
     std::function<QString()> m_waiting;
-    // A widget spoken to and its own description, given back when the focus leaves it.
-    struct Lent {
-        QPointer<QWidget> widget;
-        QString ownDescription;
-    };
-    QList<Lent> m_lent;
+    QAccessibleInterface* m_spoken = nullptr; // the text the messages appear in
 };
 
 } // namespace huebix

@@ -50,10 +50,17 @@ void PropertyChangeRecorder::record(const QDBusMessage& message)
     if (message.arguments().isEmpty())
         return;
     const QString property = message.arguments().constFirst().toString();
+    if (message.member() == QLatin1String("TextChanged")) {
+        if (property == QLatin1String("insert") && message.arguments().size() > 3) {
+            const QString text = message.arguments().at(3).value<QDBusVariant>().variant().toString();
+            changes.append(PropertyChange{QDBusObjectPath(message.path()), QStringLiteral("text-inserted"), text});
+        }
+        return;
+    }
     if (property == QLatin1String("accessible-name"))
         renamed.append(QDBusObjectPath(message.path()));
     if (property == QLatin1String("accessible-name") || property == QLatin1String("accessible-description"))
-        changes.append(PropertyChange{QDBusObjectPath(message.path()), property});
+        changes.append(PropertyChange{QDBusObjectPath(message.path()), property, QString()});
 }
 
 AtspiClient::AtspiClient()
@@ -144,7 +151,7 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
                                                          QStringLiteral("org.a11y.atspi.Registry"),
                                                          QStringLiteral("RegisterEvent"));
     for (const char* event : {"object:property-change:accessible-name", "object:property-change:accessible-description",
-                              "focus:", "object:state-changed:focused"}) {
+                              "object:text-changed:insert", "object:state-changed:focused"}) {
         listen.setArguments({QString::fromLatin1(event)});
         const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
         if (listening.type() == QDBusMessage::ErrorMessage) {
@@ -154,6 +161,8 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
     }
     m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                     QStringLiteral("PropertyChange"), &m_renames, SLOT(record(QDBusMessage)));
+    m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                    QStringLiteral("TextChanged"), &m_renames, SLOT(record(QDBusMessage)));
 
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -354,6 +363,14 @@ AtspiRef AtspiClient::focused(const AtspiRef& root) const
             found = object; // the deepest: an item inside a focused control comes after it
     }
     return found;
+}
+
+AtspiRef AtspiClient::parent(const AtspiRef& object) const
+{
+    const QVariant value = property(object, AccessibleInterface, QStringLiteral("Parent"));
+    AtspiRef ref;
+    value.value<QDBusArgument>() >> ref;
+    return ref;
 }
 
 bool AtspiClient::grabFocus(const AtspiRef& object) const

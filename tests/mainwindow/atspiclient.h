@@ -26,10 +26,12 @@ struct AtspiRef {
     }
 };
 
-// One change of an object's name or description, as a screen reader hears it.
+// One change of an object's name or description, or one insertion of text, as a screen
+// reader hears it.
 struct PropertyChange {
     QDBusObjectPath path;
-    QString property; // "accessible-name" or "accessible-description"
+    QString property; // "accessible-name", "accessible-description" or "text-inserted"
+    QString text;     // the inserted text
 };
 
 // Collects the changes of names and descriptions in the order they were sent.
@@ -98,6 +100,8 @@ public:
     }
     // The object that has the keyboard focus under root (its focused item, if it has one).
     AtspiRef focused(const AtspiRef& root) const;
+    // The object's parent.
+    AtspiRef parent(const AtspiRef& object) const;
     // Gives the object the keyboard focus (the component's grab), false when it cannot.
     bool grabFocus(const AtspiRef& object) const;
     // Gives the X input focus to the program's window with this caption and types keys

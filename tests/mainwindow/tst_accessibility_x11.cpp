@@ -47,11 +47,11 @@ private:
     AtspiRef labelDescribedAs(const QString& heading) const;
     bool waitForName(const AtspiRef& object, const QString& name, int timeoutMs = 5000) const;
     QString describe(const AtspiRef& object) const;
-    // The changes of object's name and description since the last forgetRenames, in order.
-    QStringList changesOf(const AtspiRef& object) const;
-    // Waits until the last change of object's name or description is one of kind and reads
-    // (as the object gives it now) a text that contains expected.
-    bool waitToHear(const AtspiRef& object, const QString& kind, const QString& expected, int timeoutMs = 3000) const;
+    // What the program said below object since the last forgetRenames, in order: the texts
+    // inserted into a paragraph whose parent is object, which a screen reader reads out.
+    QStringList saidBelow(const AtspiRef& object) const;
+    // Waits until the last thing said below object is expected.
+    bool waitToBeSaid(const AtspiRef& object, const QString& expected, int timeoutMs = 3000) const;
     // Gives object the focus and types keys in the window with this caption.
     void focusAndPress(const AtspiRef& object, const QString& caption, const QStringList& keys, int delayMs = 60);
 
@@ -155,28 +155,31 @@ QString TestAccessibilityX11::describe(const AtspiRef& object) const
                                                  object.path.path());
 }
 
-QStringList TestAccessibilityX11::changesOf(const AtspiRef& object) const
+QStringList TestAccessibilityX11::saidBelow(const AtspiRef& object) const
 {
-    QStringList kinds;
+    QStringList said;
     for (const PropertyChange& change : m_client.propertyChanges()) {
-        if (change.path == object.path)
-            kinds << change.property;
+        if (change.property != QLatin1String("text-inserted"))
+            continue;
+        const AtspiRef source{object.service, change.path};
+        if (m_client.roleName(source) == QLatin1String("paragraph") && m_client.parent(source) == object) {
+            // Said as a selection: the whole text is the message, and it is selected.
+            if (m_client.text(source) == change.text)
+                said << change.text;
+            else
+                said << QStringLiteral("(not the paragraph's text) ") + change.text;
+        }
     }
-    return kinds;
+    return said;
 }
 
-bool TestAccessibilityX11::waitToHear(const AtspiRef& object, const QString& kind, const QString& expected,
-                                      int timeoutMs) const
+bool TestAccessibilityX11::waitToBeSaid(const AtspiRef& object, const QString& expected, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);
     do {
-        const QStringList kinds = changesOf(object);
-        if (!kinds.isEmpty() && kinds.constLast() == kind) {
-            const QString heard = kind == QLatin1String("accessible-name") ? m_client.name(object)
-                                                                           : m_client.description(object);
-            if (heard.contains(expected))
-                return true;
-        }
+        const QStringList said = saidBelow(object);
+        if (!said.isEmpty() && said.constLast() == expected)
+            return true;
         QTest::qWait(50);
     } while (!deadline.hasExpired());
     return false;
@@ -438,27 +441,25 @@ void TestAccessibilityX11::squaresAreChildrenThatApplyTheirColour()
 
 void TestAccessibilityX11::keyboardColourChangesAreSpoken()
 {
-    // One journey: every change of the selected colour made from the keyboard is said by the
-    // control that has the focus, as a change of its description that carries the colour and
-    // the mark's name, once, and only the last of a quick run.
+    // One journey: every change of the selected colour made from the keyboard is said below
+    // the control that has the focus, with the colour and the mark's name, once, and only the
+    // last of a quick run.
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed");
     closeDialogs();
     const AtspiRef red = m_client.find(m_main, QStringLiteral("scroll bar"), QStringLiteral("Red"));
-    const QString description = QStringLiteral("accessible-description");
 
     // A scroll-bar step says the new colour.
     focusAndPress(red, MainCaption, {QStringLiteral("Left")});
-    QVERIFY2(waitToHear(red, description, QStringLiteral("#FE0000")), qPrintable(m_client.description(red)));
-    QCOMPARE(m_client.description(red), QStringLiteral("#FE0000"));
+    QVERIFY2(waitToBeSaid(red, QStringLiteral("#FE0000")), qPrintable(saidBelow(red).join(u'|')));
     QTest::qWait(3 * 200);
-    QCOMPARE(changesOf(red), QStringList{description});
+    QCOMPARE(saidBelow(red), QStringList{QStringLiteral("#FE0000")});
 
     // A quick run of steps: only its end is said.
     focusAndPress(red, MainCaption, QStringList(6, QStringLiteral("Left")), 20);
-    QVERIFY2(waitToHear(red, description, QStringLiteral("#F80000")), qPrintable(m_client.description(red)));
+    QVERIFY2(waitToBeSaid(red, QStringLiteral("#F80000")), qPrintable(saidBelow(red).join(u'|')));
     QTest::qWait(3 * 200);
-    QCOMPARE(changesOf(red), QStringList{description});
+    QCOMPARE(saidBelow(red), QStringList{QStringLiteral("#F80000")});
 
     // Set with a typed name: the colour and the warning that the name no longer fits.
     const AtspiRef name = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Name of colour mark 1"));
@@ -474,8 +475,7 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
     typeValue("Green value", {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")});
     const AtspiRef blue = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Blue value"));
     typeValue("Blue value", {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Return")});
-    QVERIFY2(waitToHear(blue, description, QStringLiteral("#3366CC, name lime does not match")),
-             qPrintable(m_client.description(blue)));
+    QVERIFY2(waitToBeSaid(blue, QStringLiteral("#3366CC, name lime does not match")), qPrintable(saidBelow(blue).join(u'|')));
     QVERIFY(!m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #3366CC")).isNull());
 
     // The colour bar: a move says the cell's colour in its name; Space applies it and says it.
@@ -485,23 +485,20 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
             bar = object;
     }
     focusAndPress(bar, MainCaption, {QStringLiteral("Home"), QStringLiteral("Right")});
-    QVERIFY2(waitToHear(bar, QStringLiteral("accessible-name"), QStringLiteral("#01349A")), qPrintable(m_client.name(bar)));
+    QVERIFY2(waitToBeSaid(bar, QStringLiteral("#01349A")), qPrintable(saidBelow(bar).join(u'|')));
+    QVERIFY2(m_client.name(bar).endsWith(QLatin1String(", #01349A")), qPrintable(m_client.name(bar)));
     focusAndPress(bar, MainCaption, {QStringLiteral("space")});
-    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A, name lime does not match")),
-             qPrintable(m_client.description(bar)));
+    QVERIFY2(waitToBeSaid(bar, QStringLiteral("#01349A, name lime does not match")), qPrintable(saidBelow(bar).join(u'|')));
 
     // Copy, another colour, Paste: the pasted colour is said.
     focusAndPress(bar, MainCaption, {QStringLiteral("F2"), QStringLiteral("Left"), QStringLiteral("space")});
-    QVERIFY2(waitToHear(bar, description, QStringLiteral("#003399, name lime does not match")),
-             qPrintable(m_client.description(bar)));
+    QVERIFY2(waitToBeSaid(bar, QStringLiteral("#003399, name lime does not match")), qPrintable(saidBelow(bar).join(u'|')));
     focusAndPress(bar, MainCaption, {QStringLiteral("F3")});
-    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A, name lime does not match")),
-             qPrintable(m_client.description(bar)));
+    QVERIFY2(waitToBeSaid(bar, QStringLiteral("#01349A, name lime does not match")), qPrintable(saidBelow(bar).join(u'|')));
 
     // Find JavaScript Names: the colour has none, so only its code is said.
     focusAndPress(bar, MainCaption, {QStringLiteral("F5")});
-    QVERIFY2(waitToHear(bar, description, QStringLiteral("#01349A")), qPrintable(m_client.description(bar)));
-    QCOMPARE(m_client.description(bar), QStringLiteral("#01349A"));
+    QVERIFY2(waitToBeSaid(bar, QStringLiteral("#01349A")), qPrintable(saidBelow(bar).join(u'|')));
 
     // A palette square applied from the keyboard says the colour and its JavaScript name.
     const AtspiRef websafe = openWindow(QStringLiteral("Websafe"));
@@ -510,7 +507,7 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
     focusAndPress(grid, QStringLiteral("Websafe"), {QStringLiteral("space")});
     const AtspiRef square = m_client.focused(websafe);
     QCOMPARE(m_client.name(square), QStringLiteral("#0000FF"));
-    QVERIFY2(waitToHear(square, description, QStringLiteral("#0000FF, blue")), qPrintable(m_client.description(square)));
+    QVERIFY2(waitToBeSaid(square, QStringLiteral("#0000FF, blue")), qPrintable(saidBelow(square).join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
