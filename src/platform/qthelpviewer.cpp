@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 
 #include "platform/accessibility.h"
+#include "platform/helptopicaccessible.h"
 #include "platform/sharedlibrary.h"
 
 #include <QDesktopServices>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTextCursor>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -165,6 +168,12 @@ HelpBrowser::HelpBrowser(LinkOpener opener, QWidget* parent)
     : QTextBrowser(parent)
     , m_opener(std::move(opener))
 {
+    installHelpTopicAccessibility();
+    // A caret the keyboard moves, so a screen reader reads the topic line by line; links
+    // are followed with Return where the caret is. Tab leaves the topic for the buttons.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse
+                            | Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    setTabChangesFocus(true);
     // Every link goes through followLink, so nothing leaves the help file unasked.
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -201,6 +210,34 @@ void HelpBrowser::followLink(const QUrl& href)
     }
     if (opensOutside(url) && m_opener)
         m_opener(url);
+}
+
+QString HelpBrowser::linkAtCaret() const
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    QTextCursor after = cursor;
+    after.movePosition(QTextCursor::NextCharacter);
+    const QString next = after.charFormat().anchorHref();
+    return next.isEmpty() ? cursor.charFormat().anchorHref() : next;
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next)
+{
+    return QTextEdit::focusNextPrevChild(next);
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        const QString href = linkAtCaret();
+        if (!href.isEmpty()) {
+            followLink(QUrl(href));
+            event->accept();
+            return;
+        }
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
@@ -259,6 +296,10 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     buttons->addWidget(back);
     buttons->addWidget(forward);
     buttons->addWidget(m_contents);
+    // From the topic, Tab reaches Contents first, then Back and Forward.
+    setTabOrder(m_contents, back);
+    setTabOrder(back, forward);
+    setTabOrder(forward, m_browser);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -272,6 +313,11 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(m_contents, &QToolButton::clicked, this, &HelpViewerWindow::showContents);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::updateTitle);
+    // A new page is told by its title: the window's caption changes without a word.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        if (isActiveWindow())
+            m_announcer.announce(pageTitle());
+    });
 
     resize(680, 560);
 }
@@ -286,6 +332,13 @@ void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QStr
     show();
     raise();
     activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+QString HelpViewerWindow::pageTitle() const
+{
+    const QString title = m_browser->documentTitle();
+    return title.isEmpty() ? WindowTitle : title;
 }
 
 void HelpViewerWindow::updateTitle()

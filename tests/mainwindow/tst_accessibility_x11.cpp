@@ -39,6 +39,7 @@ private slots:
     void squaresAreChildrenThatApplyTheirColour_data();
     void squaresAreChildrenThatApplyTheirColour();
     void keyboardColourChangesAreSpoken();
+    void helpTopicIsReadByCaret();
 
 private:
     AtspiRef openWindow(const QString& caption);
@@ -90,6 +91,8 @@ AtspiRef TestAccessibilityX11::openWindow(const QString& caption)
         {"Custom Format", "dialog", "menu item", "Custom Format..."},
         {"About Huebix", "dialog", "menu item", "About Huebix..."},
         {"Colour Details", "frame", "menu item", "Colour Details..."},
+        {"Open Palette In Huebix", "dialog", "menu item", "Open Palette In Huebix..."},
+        {"Save Palette As", "dialog", "menu item", "Save Palette As..."},
     };
     for (const Opener& o : openers) {
         if (caption != QLatin1String(o.caption))
@@ -343,7 +346,8 @@ void TestAccessibilityX11::everyControlHasRoleAndName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char* caption : {"Huebix - New palette", "Websafe", "Failsafe", "JavaScript", "Huebix Help",
-                                "Options", "Custom Format", "About Huebix", "Colour Details"})
+                                "Options", "Custom Format", "About Huebix", "Colour Details",
+                                "Open Palette In Huebix", "Save Palette As"})
         QTest::newRow(caption) << QString::fromLatin1(caption);
 }
 
@@ -357,12 +361,21 @@ void TestAccessibilityX11::everyControlHasRoleAndName()
     QStringList faults;
     const QList<AtspiRef> objects = m_client.descendants(top);
     QVERIFY(objects.size() > 1);
+    // Qt's own file dialogs leave their splitters and grips unnamed: only their labels are
+    // the program's concern there.
+    const bool qtDialog = window == QLatin1String("Open Palette In Huebix") || window == QLatin1String("Save Palette As");
     for (const AtspiRef& object : objects) {
         const QString role = m_client.roleName(object);
         if (role.isEmpty() || role == QLatin1String("unknown") || role == QLatin1String("invalid"))
             faults << QStringLiteral("no role: ") + describe(object);
-        else if (m_client.name(object).isEmpty() && !isContainerRole(role))
+        else if (m_client.name(object).isEmpty() && !isContainerRole(role) && !qtDialog)
             faults << QStringLiteral("no name: ") + describe(object);
+        // A label says its text as it shows it: a mnemonic's ampersand is only underlining.
+        static const QRegularExpression mnemonic(QStringLiteral("&[^&\\s]"));
+        if ((role == QLatin1String("label") || role == QLatin1String("link"))
+            && (mnemonic.match(m_client.name(object)).hasMatch()
+                || mnemonic.match(m_client.text(object).value_or(QString())).hasMatch()))
+            faults << QStringLiteral("mnemonic in a label: ") + describe(object);
         // What a label or a text box shows must be readable as text.
         if (role == QLatin1String("label") || role == QLatin1String("link") || role == QLatin1String("text")) {
             const std::optional<QString> shown = m_client.text(object);
@@ -448,6 +461,17 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
         QSKIP("xdotool is not installed");
     closeDialogs();
     const AtspiRef red = m_client.find(m_main, QStringLiteral("scroll bar"), QStringLiteral("Red"));
+    const auto typeValue = [&](const char* box, const QStringList& keys) {
+        focusAndPress(m_client.find(m_main, QStringLiteral("text"), QString::fromLatin1(box)), MainCaption,
+                      QStringList{QStringLiteral("ctrl+a")} + keys);
+    };
+
+    // Set: the colour and, for a mark without a name of its own, its JavaScript name.
+    typeValue("Red value", {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("5")});
+    typeValue("Green value", {QStringLiteral("0")});
+    const AtspiRef blue = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Blue value"));
+    typeValue("Blue value", {QStringLiteral("0"), QStringLiteral("Return")});
+    QVERIFY2(waitToBeSaid(blue, QStringLiteral("#FF0000, red")), qPrintable(saidBelow(blue).join(u'|')));
 
     // A scroll-bar step says the new colour.
     focusAndPress(red, MainCaption, {QStringLiteral("Left")});
@@ -467,13 +491,8 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
                                       QStringLiteral("m"), QStringLiteral("e")});
     QVERIFY(waitForName(m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #F80000")),
                         QStringLiteral("Colour mark 1, lime, #F80000")));
-    const auto typeValue = [&](const char* box, const QStringList& keys) {
-        focusAndPress(m_client.find(m_main, QStringLiteral("text"), QString::fromLatin1(box)), MainCaption,
-                      QStringList{QStringLiteral("ctrl+a")} + keys);
-    };
     typeValue("Red value", {QStringLiteral("5"), QStringLiteral("1")});
     typeValue("Green value", {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")});
-    const AtspiRef blue = m_client.find(m_main, QStringLiteral("text"), QStringLiteral("Blue value"));
     typeValue("Blue value", {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Return")});
     QVERIFY2(waitToBeSaid(blue, QStringLiteral("#3366CC, name lime does not match")), qPrintable(saidBelow(blue).join(u'|')));
     QVERIFY(!m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #3366CC")).isNull());
@@ -504,10 +523,59 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
     const AtspiRef websafe = openWindow(QStringLiteral("Websafe"));
     QVERIFY(!websafe.isNull());
     const AtspiRef grid = m_client.find(websafe, QStringLiteral("panel"), QStringLiteral("Websafe colours"));
+    AtspiRef square;
+    for (const AtspiRef& s : m_client.children(grid)) {
+        if (m_client.name(s) == QLatin1String("#0000FF"))
+            square = s;
+    }
+    QVERIFY(AtspiClient::pressKeys(QStringLiteral("Websafe"), {}));
+    QVERIFY(m_client.doAction(square, QStringLiteral("SetFocus")));
+    QTRY_VERIFY(m_client.isFocused(square));
     focusAndPress(grid, QStringLiteral("Websafe"), {QStringLiteral("space")});
-    const AtspiRef square = m_client.focused(websafe);
-    QCOMPARE(m_client.name(square), QStringLiteral("#0000FF"));
     QVERIFY2(waitToBeSaid(square, QStringLiteral("#0000FF, blue")), qPrintable(saidBelow(square).join(u'|')));
+}
+
+void TestAccessibilityX11::helpTopicIsReadByCaret()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    closeDialogs();
+    const AtspiRef help = openWindow(QStringLiteral("Huebix Help"));
+    QVERIFY(!help.isNull());
+    const AtspiRef topic = m_client.find(help, QStringLiteral("text"), QStringLiteral("Help topic"));
+    QVERIFY(!topic.isNull());
+    QVERIFY(m_client.text(topic).value_or(QString()).size() > 100);
+
+    // The arrow keys move a caret through the text.
+    focusAndPress(topic, m_client.name(help), {QStringLiteral("ctrl+Home"), QStringLiteral("Down"), QStringLiteral("Down")});
+    QTRY_VERIFY(m_client.caretOffset(topic).value_or(0) > 0);
+    const int caret = *m_client.caretOffset(topic);
+    const QString line = m_client.text(topic)->left(caret);
+    QVERIFY2(line.contains(QLatin1Char('\n')), qPrintable(line));
+
+    // Tab leaves the topic for Contents; a new page is said by its title.
+    QVERIFY(AtspiClient::pressKeys(m_client.name(help), {QStringLiteral("Tab")}));
+    AtspiRef contents;
+    QTRY_VERIFY2((contents = m_client.focused(help), m_client.name(contents) == QLatin1String("Contents")),
+                 qPrintable([&] {
+                     QStringList all;
+                     for (const AtspiRef& o : m_client.descendants(help))
+                         if (m_client.isFocused(o))
+                             all << describe(o) + QLatin1Char(' ') + m_client.description(o);
+                     return all.join(QLatin1Char(';'));
+                 }()));
+    m_client.forgetRenames();
+    QVERIFY(AtspiClient::pressKeys(m_client.name(help), {QStringLiteral("space")}));
+    QTRY_VERIFY(m_client.name(help) != QLatin1String("Huebix Help - The Huebix main window"));
+    QString title = m_client.name(help);
+    title.remove(QRegularExpression(QStringLiteral("^Huebix Help - ")));
+    QVERIFY2(waitToBeSaid(contents, title), qPrintable(saidBelow(contents).join(u'|')));
+
+    // Back is the next stop, now that there is a page to go back to.
+    QVERIFY(AtspiClient::pressKeys(m_client.name(help), {QStringLiteral("Tab")}));
+    QTRY_COMPARE(m_client.name(m_client.focused(help)), QStringLiteral("Back"));
+    QVERIFY(AtspiClient::pressKeys(m_client.name(help), {QStringLiteral("space")}));
+    QTRY_COMPARE(m_client.name(help), QStringLiteral("Huebix Help - The Huebix main window"));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
