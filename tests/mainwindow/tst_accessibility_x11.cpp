@@ -40,6 +40,8 @@ private slots:
     void squaresAreChildrenThatApplyTheirColour();
     void keyboardColourChangesAreSpoken();
     void helpTopicIsReadByCaret();
+    void optionsSayTheFormatAndItsExample();
+    void aboutBoxIsNamedOnce();
 
 private:
     AtspiRef openWindow(const QString& caption);
@@ -576,6 +578,39 @@ void TestAccessibilityX11::helpTopicIsReadByCaret()
     QTRY_COMPARE(m_client.name(m_client.focused(help)), QStringLiteral("Back"));
     QVERIFY(AtspiClient::pressKeys(m_client.name(help), {QStringLiteral("space")}));
     QTRY_COMPARE(m_client.name(help), QStringLiteral("Huebix Help - The Huebix main window"));
+}
+
+void TestAccessibilityX11::optionsSayTheFormatAndItsExample()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    closeDialogs();
+    m_client.forgetRenames();
+    const AtspiRef options = openWindow(QStringLiteral("Options"));
+    QVERIFY(!options.isNull());
+    const AtspiRef list = m_client.find(options, QStringLiteral("list"), QStringLiteral("Standard format"));
+    QVERIFY(AtspiClient::pressKeys(QStringLiteral("Options"), {}));
+    if (!m_client.isFocused(list))
+        QVERIFY(m_client.grabFocus(list));
+    // Coming into focus (the dialog opens with it), the list says the format chosen in it.
+    AtspiRef item;
+    QTRY_VERIFY((item = m_client.focused(options), m_client.roleName(item) == QLatin1String("list item")));
+    QCOMPARE(m_client.name(item), QStringLiteral("HTML Hex"));
+    QVERIFY2(waitToBeSaid(item, QStringLiteral("HTML Hex")), qPrintable(saidBelow(item).join(u'|')));
+    // Another format: the example beside the list is said after it.
+    focusAndPress(list, QStringLiteral("Options"), {QStringLiteral("Down")});
+    QTRY_VERIFY((item = m_client.focused(options), m_client.name(item) == QLatin1String("Lower Case HTML Hex")));
+    QVERIFY2(waitToBeSaid(item, QStringLiteral("Example: ffcc00")), qPrintable(saidBelow(item).join(u'|')));
+    closeDialogs();
+}
+
+void TestAccessibilityX11::aboutBoxIsNamedOnce()
+{
+    const AtspiRef about = openWindow(QStringLiteral("About Huebix"));
+    QVERIFY(!about.isNull());
+    for (const AtspiRef& object : m_client.descendants(about))
+        QVERIFY2(m_client.name(object) != QLatin1String("About Huebix"), qPrintable(describe(object)));
+    closeDialogs();
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
