@@ -172,13 +172,8 @@ void Announcer::speak(const QString& message)
         m_spoken = new SpokenText;
         QAccessible::registerAccessibleInterface(m_spoken);
     }
-    auto* spoken = static_cast<SpokenText*>(m_spoken);
-    const QString before = spoken->message();
-    spoken->show(below, message);
-    if (!before.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(m_spoken, 0, before);
-        QAccessible::updateAccessibility(&removed);
-    }
+    // Only the insertion is told: a removal of selected text is read out as "Selection deleted".
+    static_cast<SpokenText*>(m_spoken)->show(below, message);
     QAccessibleTextInsertEvent inserted(m_spoken, 0, message);
     QAccessible::updateAccessibility(&inserted);
 }
