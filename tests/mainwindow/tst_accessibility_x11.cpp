@@ -313,6 +313,10 @@ void TestAccessibilityX11::controls_data()
     row("About Huebix", "link", QStringLiteral("feedback@huebix.example.org"),
         QStringLiteral("feedback@huebix.example.org"));
     row("About Huebix", "push button", QStringLiteral("OK"));
+
+    // Qt's own dialogs: a label that underlines its mnemonic says its text without the "&".
+    row("Save Palette As", "label", QStringLiteral("File name:"), QStringLiteral("File name:"));
+    row("Open Palette In Huebix", "label", QStringLiteral("Files of type:"), QStringLiteral("Files of type:"));
 }
 
 void TestAccessibilityX11::controls()
