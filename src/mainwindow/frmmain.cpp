@@ -15,10 +15,12 @@
 #include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/menushortcuts.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "palettewindows/palettewindowopener.h"
+#include "platform/screenfit.h"
 #include "settings/loadsettingsreport.h"
 #include "settings/registrystringhandler.h"
 
@@ -59,12 +61,15 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     connectControls();
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
+    new MenuShortcutKeeper(this);
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });
     fitLayoutToFont();
-    // The layout is fixed: the window is not resized.
+    // The layout is fixed: the window is not resized. Where the screen is too small for
+    // it, the central area scrolls.
     setFixedSize(sizeHint());
+    fitWindowToRoom(this);
 }
 
 FrmMain::~FrmMain()

@@ -105,7 +105,7 @@ private:
     void buildControls();
     void buildColourBar(QWidget* central);
     void buildPaletteButtons(QWidget* central);
-    // Grows the fixed layout, in whole pixels per colour bar cell, until every text in it fits.
+    // Grows the fixed layout until every text in it fits, within the room the screen has.
     void fitLayoutToFont();
     void connectControls();
     void load();

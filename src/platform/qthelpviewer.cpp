@@ -3,6 +3,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/helptopicaccessible.h"
+#include "platform/screenfit.h"
 #include "platform/sharedlibrary.h"
 
 #include <QDesktopServices>
@@ -11,9 +12,11 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
-#include <QTextCursor>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -319,7 +322,12 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
             m_announcer.announce(pageTitle());
     });
 
-    resize(680, 560);
+    // Escape closes the help, as it closes the program's dialogs.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    close->setObjectName(QStringLiteral("escapeCloses"));
+
+    // As large as a page reads well, or as the screen allows.
+    resize(QSize(680, 560).boundedTo(clientRoom(this).size()));
 }
 
 void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QString& topic)
@@ -330,6 +338,7 @@ void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QStr
     m_browser->showTopic(topic.isEmpty() ? start : topic);
     updateTitle();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
     m_browser->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -50,6 +51,8 @@ private slots:
     void theRingIsVisibleOnlyWithTheFocus();
     void squaresAreAccessibleButtons();
     void tooltipsShowOverAnInactiveWindow();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
 };
 
 void TestPaletteKeyboard::arrowsMoveTheRingAndEnterApplies_data()
@@ -196,6 +199,31 @@ void TestPaletteKeyboard::tooltipsShowOverAnInactiveWindow()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), grid->squareToolTip(40));
     QToolTip::hideText();
+}
+
+void TestPaletteKeyboard::escapeClosesTheWindow_data()
+{
+    QTest::addColumn<Palette>("palette");
+    QTest::newRow("websafe") << Palette::Websafe;
+    QTest::newRow("failsafe") << Palette::Failsafe;
+    QTest::newRow("javascript") << Palette::JavaScript;
+}
+
+void TestPaletteKeyboard::escapeClosesTheWindow()
+{
+    QFETCH(Palette, palette);
+    AppliedColours applied;
+    // Unloaded when closed: the window deletes itself.
+    QPointer<QWidget> window = makePalette(palette, applied).release();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // From the squares, where the keyboard starts.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(applied.calls.isEmpty());
 }
 
 QTEST_MAIN(TestPaletteKeyboard)
