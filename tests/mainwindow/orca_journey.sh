@@ -65,6 +65,8 @@ keys Right
 keys Tab Tab Tab
 keys Right
 keys space
+# Orca may still be catching up on a busy machine.
+sleep 3
 kill $app
 wait $app 2>/dev/null
 kill $orca

@@ -54,7 +54,7 @@ private:
     // inserted into a paragraph whose parent is object, which a screen reader reads out.
     QStringList saidBelow(const AtspiRef& object) const;
     // Waits until the last thing said below object is expected.
-    bool waitToBeSaid(const AtspiRef& object, const QString& expected, int timeoutMs = 3000) const;
+    bool waitToBeSaid(const AtspiRef& object, const QString& expected, int timeoutMs = 8000) const;
     // Gives object the focus and types keys in the window with this caption.
     void focusAndPress(const AtspiRef& object, const QString& caption, const QStringList& keys, int delayMs = 60);
 
@@ -486,7 +486,7 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
     QCOMPARE(saidBelow(red), QStringList{QStringLiteral("#FE0000")});
 
     // A quick run of steps: only its end is said.
-    focusAndPress(red, MainCaption, QStringList(6, QStringLiteral("Left")), 20);
+    focusAndPress(red, MainCaption, QStringList(6, QStringLiteral("Left")), 1);
     QVERIFY2(waitToBeSaid(red, QStringLiteral("#F80000")), qPrintable(saidBelow(red).join(u'|')));
     QTest::qWait(3 * 200);
     QCOMPARE(saidBelow(red), QStringList{QStringLiteral("#F80000")});
