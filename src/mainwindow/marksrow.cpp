@@ -11,6 +11,7 @@
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -26,6 +27,19 @@ namespace {
 constexpr qint32 NameHighlight = 13499135;
 // The sample container's grey.
 const QColor ContainerGrey(0xC0, 0xC0, 0xC0);
+
+// The W, F and J marks in words, as a screen reader says them.
+QString spokenPropertyMarks(const QString& marks)
+{
+    QStringList words;
+    if (marks.contains(QLatin1Char('W')))
+        words << QStringLiteral("websafe");
+    if (marks.contains(QLatin1Char('F')))
+        words << QStringLiteral("failsafe");
+    if (marks.contains(QLatin1Char('J')))
+        words << QStringLiteral("JavaScript colour");
+    return words.isEmpty() ? QStringLiteral("not websafe, failsafe or JavaScript") : words.join(QStringLiteral(", "));
+}
 } // namespace
 
 MarksRow::MarksRow(QWidget* area)
@@ -223,8 +237,22 @@ void MarksRow::setSamplesEnabled(bool enabled)
 
 void MarksRow::refreshPropertyMarks()
 {
-    for (int i = 0; i < MarkCount; ++i)
-        lblColorProp[static_cast<size_t>(i)]->setText(colourPropertyMarks(sampleColour(i)));
+    // With a screen reader running, each mark's properties are a Tab stop after its name box
+    // and are said again when they change under the focus; without one they stay out of the
+    // Tab order, as a label shows no focus to the eye.
+    const Qt::FocusPolicy policy = QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus;
+    for (int i = 0; i < MarkCount; ++i) {
+        QLabel* label = lblColorProp[static_cast<size_t>(i)];
+        label->setFocusPolicy(policy);
+        const QString marks = colourPropertyMarks(sampleColour(i));
+        const bool changed = label->text() != marks;
+        label->setText(marks);
+        const QString spoken = QStringLiteral("Colour mark %1: %2").arg(i + 1).arg(spokenPropertyMarks(marks));
+        if (label->accessibleName() != spoken)
+            label->setAccessibleName(spoken);
+        if (changed && label->hasFocus())
+            m_announcer.announceNow(spoken);
+    }
 }
 
 QWidget* MarksRow::lastInFocusChain() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "palette/palettestate.h"
+#include "platform/announcer.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -99,6 +100,7 @@ private:
     std::array<QRadioButton*, MarkCount> optColor{};
     std::array<ColourSample*, MarkCount> picSample{};
     std::array<QLabel*, MarkCount> lblColorProp{};
+    Announcer m_announcer; // says the properties that change under the focus
 };
 
 } // namespace huebix

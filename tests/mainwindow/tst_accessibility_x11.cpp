@@ -42,6 +42,7 @@ private slots:
     void helpTopicIsReadByCaret();
     void optionsSayTheFormatAndItsExample();
     void aboutBoxIsNamedOnce();
+    void propertiesAreReachedAndSaidWhenTheyChange();
 
 private:
     AtspiRef openWindow(const QString& caption);
@@ -213,7 +214,7 @@ void TestAccessibilityX11::startUpCodeAndPropertiesAreRead()
 
     const AtspiRef properties = labelDescribedAs(QStringLiteral("Properties of colour mark 1"));
     QVERIFY(!properties.isNull());
-    QCOMPARE(m_client.name(properties), QStringLiteral("WFJ"));
+    QCOMPARE(m_client.name(properties), QStringLiteral("Colour mark 1: websafe, failsafe, JavaScript colour"));
     QCOMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("WFJ")));
 }
 
@@ -242,7 +243,7 @@ void TestAccessibilityX11::controls_data()
     row(main, "text", QStringLiteral("Name of colour mark 1"), QStringLiteral("Type a colour name"));
     row(main, "radio button", QStringLiteral("Colour mark 1, #FF0000"));
     row(main, "radio button", QStringLiteral("Colour mark 6, #FF00FF"));
-    row(main, "label", QStringLiteral("WFJ"), QStringLiteral("WFJ"));
+    row(main, "label", QStringLiteral("Colour mark 6: websafe, failsafe, JavaScript colour"), QStringLiteral("WFJ"));
     row(main, "slider", QStringLiteral("Colour bar: shades of the selected colour, #FF0000"));
     row(main, "list", QStringLiteral("Code format"));
     row(main, "list item", QStringLiteral("HTML Hex"));
@@ -615,6 +616,34 @@ void TestAccessibilityX11::aboutBoxIsNamedOnce()
     for (const AtspiRef& object : m_client.descendants(about))
         QVERIFY2(m_client.name(object) != QLatin1String("About Huebix"), qPrintable(describe(object)));
     closeDialogs();
+}
+
+void TestAccessibilityX11::propertiesAreReachedAndSaidWhenTheyChange()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    closeDialogs();
+    const AtspiRef websafe = openWindow(QStringLiteral("Websafe"));
+    const AtspiRef grid = m_client.find(websafe, QStringLiteral("panel"), QStringLiteral("Websafe colours"));
+    const auto square = [&](const QString& code) {
+        for (const AtspiRef& s : m_client.children(grid)) {
+            if (m_client.name(s) == code)
+                return s;
+        }
+        return AtspiRef();
+    };
+    const AtspiRef properties = labelDescribedAs(QStringLiteral("Properties of colour mark 1"));
+    QVERIFY(!properties.isNull());
+
+    // With a screen reader, the properties take the focus; a change under it is said.
+    focusAndPress(properties, MainCaption, {});
+    QVERIFY(m_client.doAction(square(QStringLiteral("#000000")), QStringLiteral("Press")));
+    QTRY_COMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("WFJ")));
+    m_client.forgetRenames();
+    QVERIFY(m_client.doAction(square(QStringLiteral("#336699")), QStringLiteral("Press")));
+    QVERIFY2(waitToBeSaid(properties, QStringLiteral("Colour mark 1: websafe")),
+             qPrintable(saidBelow(properties).join(u'|')));
+    QCOMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("W")));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
