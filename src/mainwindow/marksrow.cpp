@@ -11,7 +11,6 @@
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
 
-#include <QAccessible>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
@@ -237,21 +236,14 @@ void MarksRow::setSamplesEnabled(bool enabled)
 
 void MarksRow::refreshPropertyMarks()
 {
-    // With a screen reader running, each mark's properties are a Tab stop after its name box
-    // and are said again when they change under the focus; without one they stay out of the
-    // Tab order, as a label shows no focus to the eye.
-    const Qt::FocusPolicy policy = QAccessible::isActive() ? Qt::TabFocus : Qt::NoFocus;
     for (int i = 0; i < MarkCount; ++i) {
         QLabel* label = lblColorProp[static_cast<size_t>(i)];
-        label->setFocusPolicy(policy);
         const QString marks = colourPropertyMarks(sampleColour(i));
-        const bool changed = label->text() != marks;
         label->setText(marks);
+        // A screen reader says the marks in words, with the mark they belong to.
         const QString spoken = QStringLiteral("Colour mark %1: %2").arg(i + 1).arg(spokenPropertyMarks(marks));
         if (label->accessibleName() != spoken)
             label->setAccessibleName(spoken);
-        if (changed && label->hasFocus())
-            m_announcer.announceNow(spoken);
     }
 }
 

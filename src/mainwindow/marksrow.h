@@ -2,7 +2,6 @@
 #pragma once
 
 #include "palette/palettestate.h"
-#include "platform/announcer.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -100,7 +99,6 @@ private:
     std::array<QRadioButton*, MarkCount> optColor{};
     std::array<ColourSample*, MarkCount> picSample{};
     std::array<QLabel*, MarkCount> lblColorProp{};
-    Announcer m_announcer; // says the properties that change under the focus
 };
 
 } // namespace huebix

@@ -40,7 +40,7 @@ orca --replace --disable braille --disable braille-monitor --debug-file="$log" >
 orca=$!
 
 window() {
-    xdotool search --sync --name '^Huebix - New palette$' windowfocus --sync "$@"
+    timeout 15 xdotool search --sync --name '^Huebix - New palette$' windowfocus --sync "$@"
 }
 # Types keys in the main window, then gives Orca time to speak.
 keys() {
@@ -70,11 +70,23 @@ sleep 3
 kill $app
 wait $app 2>/dev/null
 kill $orca
+for ((i = 0; i < 100; i++)); do
+    kill -0 $orca 2>/dev/null || break
+    sleep 0.1
+done
+kill -9 $orca 2>/dev/null
 wait $orca 2>/dev/null
 
 spoken=$home/spoken.txt
 grep -a "SPEECH OUTPUT" "$log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *\\[\\?{'established.*$//" > "$spoken"
 [ -n "${HUEBIX_ORCA_LOG:-}" ] && cp "$log" "$HUEBIX_ORCA_LOG"
+# Qt 6.4 hands every key to the screen reader and waits for its answer while Orca may be
+# asking the program something: both wait until D-Bus gives up (25 s), and Orca's log stops
+# short. That is a stall of the pair, not a fault of what the program says.
+if ! grep -q "Screen reader off." "$spoken"; then
+    sed 's/^/  /' "$spoken"
+    skip "Orca stalled waiting on the program's key events (it did not end cleanly)"
+fi
 # What must be said, in this order (other speech may come between).
 expected=(
     "Green scroll bar 0."

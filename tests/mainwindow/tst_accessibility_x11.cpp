@@ -42,7 +42,6 @@ private slots:
     void helpTopicIsReadByCaret();
     void optionsSayTheFormatAndItsExample();
     void aboutBoxIsNamedOnce();
-    void propertiesAreReachedAndSaidWhenTheyChange();
 
 private:
     AtspiRef openWindow(const QString& caption);
@@ -616,34 +615,6 @@ void TestAccessibilityX11::aboutBoxIsNamedOnce()
     for (const AtspiRef& object : m_client.descendants(about))
         QVERIFY2(m_client.name(object) != QLatin1String("About Huebix"), qPrintable(describe(object)));
     closeDialogs();
-}
-
-void TestAccessibilityX11::propertiesAreReachedAndSaidWhenTheyChange()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed");
-    closeDialogs();
-    const AtspiRef websafe = openWindow(QStringLiteral("Websafe"));
-    const AtspiRef grid = m_client.find(websafe, QStringLiteral("panel"), QStringLiteral("Websafe colours"));
-    const auto square = [&](const QString& code) {
-        for (const AtspiRef& s : m_client.children(grid)) {
-            if (m_client.name(s) == code)
-                return s;
-        }
-        return AtspiRef();
-    };
-    const AtspiRef properties = labelDescribedAs(QStringLiteral("Properties of colour mark 1"));
-    QVERIFY(!properties.isNull());
-
-    // With a screen reader, the properties take the focus; a change under it is said.
-    focusAndPress(properties, MainCaption, {});
-    QVERIFY(m_client.doAction(square(QStringLiteral("#000000")), QStringLiteral("Press")));
-    QTRY_COMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("WFJ")));
-    m_client.forgetRenames();
-    QVERIFY(m_client.doAction(square(QStringLiteral("#336699")), QStringLiteral("Press")));
-    QVERIFY2(waitToBeSaid(properties, QStringLiteral("Colour mark 1: websafe")),
-             qPrintable(saidBelow(properties).join(u'|')));
-    QCOMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("W")));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibilityX11)
