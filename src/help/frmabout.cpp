@@ -68,7 +68,6 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
 
     auto* picInfo = new QFrame(this);
     picInfo->setObjectName(QStringLiteral("picInfo"));
-    picInfo->setAccessibleName(QStringLiteral("About Huebix"));
     fillWithLightPalette(picInfo, Qt::white);
 
     auto* info = new QVBoxLayout(picInfo);

@@ -46,6 +46,11 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
     lblClipboard->setFrameShape(QFrame::Box);
     lblClipboard->setToolTip(QStringLiteral("This is what you get if you paste right now in another application"));
     lblClipboard->setAccessibleDescription(QStringLiteral("On the clipboard"));
+    // Reached by Tab after the format list, so a screen reader can read the code again; it
+    // looks the same with the focus as without.
+    lblClipboard->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(lstAutocopy, lblClipboard);
+    showClipboardText(QString());
     fillWithLightPalette(lblClipboard, Qt::white);
     // The standard formats' codes of a colour with wide digits; a long custom template may still be cut.
     QStringList codes;
@@ -106,13 +111,13 @@ void ClipboardCopier::showCode(Rgb colour)
 {
     if (m_copyJavaScriptNames) {
         const int k = findJavaScriptColour(colourLong(colour.red, colour.green, colour.blue));
-        lblClipboard->setText(k == -1 ? QString() : preferredJavaScriptName(k));
+        showClipboardText(k == -1 ? QString() : preferredJavaScriptName(k));
         m_ticks = 0;
         return;
     }
     // The list shows the formats in table order: a row is a stored index.
     if (const CodeFormatRecord* record = codeFormatRecord(lstAutocopy->currentRow()))
-        lblClipboard->setText(record->write(colour.red, colour.green, colour.blue, m_settings.customFormat));
+        showClipboardText(record->write(colour.red, colour.green, colour.blue, m_settings.customFormat));
     m_ticks = 0;
 }
 
@@ -122,6 +127,16 @@ void ClipboardCopier::dropPendingCopy()
     // starts the count again.
     if (m_ticks < 3)
         m_ticks = 3;
+}
+
+void ClipboardCopier::showClipboardText(const QString& text)
+{
+    lblClipboard->setText(text);
+    // "On the clipboard: #FF0000", said again whenever it changes while the code has the focus.
+    const QString spoken = text.isEmpty() ? QStringLiteral("On the clipboard")
+                                          : QStringLiteral("On the clipboard: ") + text;
+    if (lblClipboard->accessibleName() != spoken)
+        lblClipboard->setAccessibleName(spoken);
 }
 
 void ClipboardCopier::endDrag()

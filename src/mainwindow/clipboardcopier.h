@@ -73,6 +73,8 @@ signals:
 
 private:
     void switchMode(bool javaScriptNames);
+    // Shows text in lblClipboard and names the label after it for a screen reader.
+    void showClipboardText(const QString& text);
     void putClipboardText();
 
     Settings& m_settings;

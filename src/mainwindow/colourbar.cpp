@@ -2,6 +2,7 @@
 #include "mainwindow/colourbar.h"
 
 #include "mainwindow/colouraccessible.h"
+#include "mainwindow/colourannouncer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -112,10 +113,14 @@ void ColourBar::setCurrentCell(int index)
         update(before);
         update(focusRingRect());
     }
-    QAccessibleValueChangeEvent value(this, m_currentCell);
-    QAccessible::updateAccessibility(&value);
+    // The name, which carries the cell's colour, first: a screen reader says the value
+    // change after it, and would drop a name that came after the value.
     QAccessibleEvent name(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
+    QAccessibleValueChangeEvent value(this, m_currentCell);
+    QAccessible::updateAccessibility(&value);
+    if (hasFocus())
+        m_announcer.announceNow(spokenCode(cell(m_currentCell)));
 }
 
 void ColourBar::activateCurrentCell()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colour/rgb.h"
+#include "platform/announcer.h"
 
 #include <QImage>
 #include <QWidget>
@@ -78,6 +79,7 @@ private:
     int m_currentCell = 0;
     int m_width = CellCount * CellWidth;
     int m_height = CellHeight;
+    Announcer m_announcer; // says the cell's colour as the keyboard moves over the cells
 };
 
 } // namespace huebix

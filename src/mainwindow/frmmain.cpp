@@ -8,6 +8,7 @@
 #include "colourdetails/colourdetailsopener.h"
 #include "help/htmlhelp.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
@@ -54,6 +55,8 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     });
     m_editHistory = new EditHistory(
         m_document, [this](const PaletteMarks& marks, int mark) { showHistoryStep(marks, mark); }, this);
+    // A screen reader hears every change of the selected colour.
+    m_announcer = new ColourAnnouncer([this] { return spokenSelectedColour(); }, this);
     setObjectName(QStringLiteral("frmMain"));
     setProperty("huebixForm", true);
     setWindowTitle(QStringLiteral("Huebix"));

@@ -22,6 +22,7 @@ class QWindow;
 namespace huebix {
 
 class ClipboardCopier;
+class ColourAnnouncer;
 class ColourBar;
 class ColourDetailsOpener;
 class ColourReports;
@@ -156,6 +157,8 @@ private:
 
     // The selected colour's display (frmmain_display.cpp).
     void updateColourDisplay(int red, int green, int blue);
+    // What a screen reader says of the selected colour after a change.
+    QString spokenSelectedColour() const;
     void selectMark(int index);
     void colourBarClicked(int index);
     void radixChanged();
@@ -251,6 +254,7 @@ private:
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
     std::unique_ptr<ColourDetailsOpener> m_colourDetails;
     std::unique_ptr<ColourReports> m_reports;
+    ColourAnnouncer* m_announcer = nullptr;
 };
 
 } // namespace huebix

@@ -5,6 +5,7 @@
 #include "colour/channeltext.h"
 #include "colourdetails/colourdetailsopener.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/colourbar.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
@@ -34,6 +35,13 @@ void FrmMain::updateColourDisplay(int red, int green, int blue)
     m_marks->noteColourEdited(m_document.selectedMark());
     // The Colour Details window follows in the same event.
     m_colourDetails->refresh();
+    m_announcer->colourShown(m_document.selectedMark(), Rgb{red, green, blue});
+}
+
+QString FrmMain::spokenSelectedColour() const
+{
+    const int s = m_document.selectedMark();
+    return spokenColour(m_document.colour(s), m_document.name(s), m_marks->isNameHighlighted(s));
 }
 
 void FrmMain::colourBarClicked(int index)

@@ -6,6 +6,7 @@
 
 #include "colour/channeltext.h"
 #include "mainwindow/clipboardcopier.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/marksrow.h"
@@ -54,6 +55,7 @@ void FrmMain::showLoadedMarks(const QString& fileName, bool unsaved)
 
 void FrmMain::fillColourMarks(const QString& fileName, bool unsaved)
 {
+    m_announcer->restart();
     {
         const auto colourChanges = m_editing->suspendColourChanges();
         const auto noHighlights = m_marks->suspendNameHighlights();

@@ -3,6 +3,7 @@
 
 #include "colour/channeltext.h"
 #include "colour/referencetables.h"
+#include "mainwindow/colourannouncer.h"
 #include "mainwindow/coloursample.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/textfit.h"
@@ -25,6 +26,19 @@ namespace {
 constexpr qint32 NameHighlight = 13499135;
 // The sample container's grey.
 const QColor ContainerGrey(0xC0, 0xC0, 0xC0);
+
+// The W, F and J marks in words, as a screen reader says them.
+QString spokenPropertyMarks(const QString& marks)
+{
+    QStringList words;
+    if (marks.contains(QLatin1Char('W')))
+        words << QStringLiteral("websafe");
+    if (marks.contains(QLatin1Char('F')))
+        words << QStringLiteral("failsafe");
+    if (marks.contains(QLatin1Char('J')))
+        words << QStringLiteral("JavaScript colour");
+    return words.isEmpty() ? QStringLiteral("not websafe, failsafe or JavaScript") : words.join(QStringLiteral(", "));
+}
 } // namespace
 
 MarksRow::MarksRow(QWidget* area)
@@ -58,7 +72,6 @@ MarksRow::MarksRow(QWidget* area)
         setArrayName(option, "optColor", i);
         option->setGeometry(left + ColumnWidth / 2 - 8, OptionTop, 20, 20);
         option->setToolTip(QStringLiteral("Click here to select this colour mark"));
-        option->setAccessibleName(QStringLiteral("Select colour mark %1").arg(i + 1));
         m_markGroup->addButton(option, i);
         optColor[m] = option;
 
@@ -79,6 +92,9 @@ MarksRow::MarksRow(QWidget* area)
         prop->setAccessibleDescription(QStringLiteral("Properties of colour mark %1").arg(i + 1));
         lblColorProp[m] = prop;
     }
+
+    for (int i = 0; i < MarkCount; ++i)
+        nameOption(i);
 
     connect(m_markGroup, &QButtonGroup::idToggled, this, guarded([this](int id, bool on) {
         if (on)
@@ -186,6 +202,11 @@ void MarksRow::noteColourEdited(int mark)
     }
 }
 
+bool MarksRow::isNameHighlighted(int mark) const
+{
+    return nameBackground(mark) == NameHighlight;
+}
+
 qint32 MarksRow::sampleColour(int mark) const
 {
     return picSample.at(static_cast<size_t>(mark))->backColor();
@@ -194,6 +215,21 @@ qint32 MarksRow::sampleColour(int mark) const
 void MarksRow::setSampleColour(int mark, qint32 colour)
 {
     picSample.at(static_cast<size_t>(mark))->setBackColor(colour);
+    nameOption(mark);
+}
+
+void MarksRow::nameOption(int mark)
+{
+    // "Colour mark 2, sky, #87CEEB": the option a screen reader reaches says the mark's name
+    // and colour, as the name box and the sample above it show them.
+    QString spoken = QStringLiteral("Colour mark %1").arg(mark + 1);
+    const QString markName = spokenMarkName(name(mark));
+    if (!markName.isEmpty())
+        spoken += QStringLiteral(", ") + markName;
+    spoken += QStringLiteral(", ") + spokenCode(splitColourLong(sampleColour(mark)));
+    QRadioButton* option = optColor.at(static_cast<size_t>(mark));
+    if (option->accessibleName() != spoken)
+        option->setAccessibleName(spoken);
 }
 
 void MarksRow::selectMark(int mark)
@@ -223,8 +259,15 @@ void MarksRow::setSamplesEnabled(bool enabled)
 
 void MarksRow::refreshPropertyMarks(const MarkColourTable& colours)
 {
-    for (int i = 0; i < MarkCount; ++i)
-        lblColorProp[static_cast<size_t>(i)]->setText(colourPropertyMarks(colourLong(colours[static_cast<size_t>(i)])));
+    for (int i = 0; i < MarkCount; ++i) {
+        QLabel* label = lblColorProp[static_cast<size_t>(i)];
+        const QString marks = colourPropertyMarks(colourLong(colours[static_cast<size_t>(i)]));
+        label->setText(marks);
+        // A screen reader says the marks in words, with the mark they belong to.
+        const QString spoken = QStringLiteral("Colour mark %1: %2").arg(i + 1).arg(spokenPropertyMarks(marks));
+        if (label->accessibleName() != spoken)
+            label->setAccessibleName(spoken);
+    }
 }
 
 QWidget* MarksRow::lastInFocusChain() const
@@ -256,6 +299,7 @@ QList<const QWidget*> MarksRow::nameBoxes() const
 void MarksRow::nameEdited(int mark)
 {
     setNameBackground(mark, WhiteColourLong);
+    nameOption(mark);
     NameBox* box = txtName[static_cast<size_t>(mark)];
     // A name set while the user types elsewhere shows its start: with the caret at its end,
     // a name wider than the box would show cut at the left.

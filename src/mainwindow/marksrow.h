@@ -47,6 +47,8 @@ public:
     // The selected mark's colour was edited: its name is highlighted and every
     // "Not JavaScript colour" goes back to "Type a colour name", unless suspended.
     void noteColourEdited(int mark);
+    // True while the mark's name shows on light yellow: its colour changed since it was named.
+    bool isNameHighlighted(int mark) const;
     // Until the returned guard goes out of scope, noteColourEdited does nothing.
     [[nodiscard]] QScopedValueRollback<bool> suspendNameHighlights()
     {
@@ -88,6 +90,8 @@ signals:
 
 private:
     void nameEdited(int mark);
+    // Names the mark's option after the mark's name and colour.
+    void nameOption(int mark);
     void setNameBackground(int mark, qint32 colour);
     qint32 nameBackground(int mark) const;
     void selectWholeName(int mark);

@@ -41,7 +41,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && m_grid ? m_grid->squareToolTip(m_index) : QString();
+        if (!m_grid)
+            return QString();
+        return t == QAccessible::Name ? m_grid->squareAccessibleName(m_index) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

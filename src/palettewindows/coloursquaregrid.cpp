@@ -23,7 +23,7 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
     m_squares.reserve(rects.size());
     QRect reach;
     for (const QRect& rect : rects) {
-        m_squares.append(Square{rect, rect, QColor(Qt::white), QString()});
+        m_squares.append(Square{rect, rect, QColor(Qt::white), QString(), QString()});
         reach = reach.united(rect);
     }
     m_placedSize = QSize(reach.right() + 1, reach.bottom() + 1);
@@ -72,14 +72,23 @@ QString ColourSquareGrid::squareToolTip(int index) const
     return index >= 0 && index < squareCount() ? m_squares[index].toolTip : QString();
 }
 
-void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString& toolTip)
+QString ColourSquareGrid::squareAccessibleName(int index) const
+{
+    if (index < 0 || index >= squareCount())
+        return QString();
+    const Square& square = m_squares[index];
+    return square.accessibleName.isEmpty() ? square.toolTip : square.accessibleName;
+}
+
+void ColourSquareGrid::setSquare(int index, const QColor& colour, const QString& toolTip, const QString& accessibleName)
 {
     if (index < 0 || index >= squareCount())
         return;
     Square& square = m_squares[index];
-    const bool renamed = square.toolTip != toolTip;
+    const bool renamed = square.toolTip != toolTip || square.accessibleName != accessibleName;
     square.colour = colour;
     square.toolTip = toolTip;
+    square.accessibleName = accessibleName;
     update(square.rect);
     if (renamed)
         notifySquareRenamed(this, index);

@@ -25,9 +25,12 @@ public:
     QRect squareRect(int index) const;
     QColor squareColour(int index) const;
     QString squareToolTip(int index) const;
+    // What a screen reader calls the square: its spoken name, or else its tooltip.
+    QString squareAccessibleName(int index) const;
 
-    // Sets one square's colour and tooltip and repaints it.
-    void setSquare(int index, const QColor& colour, const QString& toolTip);
+    // Sets one square's colour and tooltip (and the name a screen reader says, when it is
+    // more than the tooltip) and repaints it.
+    void setSquare(int index, const QColor& colour, const QString& toolTip, const QString& accessibleName = {});
 
     // The topmost square under a point, or -1.
     int squareAt(QPoint position) const;
@@ -60,6 +63,7 @@ private:
         QRect rect;   // where it is at the grid's size
         QColor colour;
         QString toolTip;
+        QString accessibleName;
     };
     QList<Square> m_squares;
     QSize m_placedSize; // the size the placed squares reach

@@ -49,8 +49,14 @@ void FrmFailsafe::load()
     const ColourTables& tables = colourTables();
     for (int i = 0; i < FailsafeSquareCount; ++i) {
         const Rgb colour = splitColourLong(tables.failsafeColours[i]);
+        // Every failsafe colour is a JavaScript colour: a screen reader says its name before
+        // the code, as in the JavaScript window.
+        const int k = findJavaScriptColour(tables.failsafeColours[i]);
+        const QString spoken = k == -1 ? QString()
+                                       : tables.javaScriptNames[static_cast<size_t>(k)] + QLatin1Char(' ')
+                                             + tables.failsafeCodes[i];
         lblFailsafeColor->setSquare(i, QColor(colour.red, colour.green, colour.blue),
-                                    tables.failsafeCodes[i]);
+                                    tables.failsafeCodes[i], spoken);
     }
 }
 

@@ -6,10 +6,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
+#include <QTextDocument>
 
 namespace huebix {
 
 namespace {
+
+// The text without the ampersands that mark a mnemonic; "&&" stands for one ampersand.
+QString withoutMnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                plain += text.at(++i);
+            continue;
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}
 
 const char* const FrameProperty = "huebixAccessibleFrame";
 const char* const LinkProperty = "huebixAccessibleLink";
@@ -32,7 +49,19 @@ public:
         return isLink() ? QAccessible::Link : QAccessible::StaticText;
     }
 
-    QString shownText() const override { return label()->text(); }
+    // What the label shows: rich text as its plain text, and the mnemonic marks of a label
+    // that gives its buddy a shortcut left out ("File &name:" shows "File name:").
+    QString shownText() const override
+    {
+        QString shown = label()->text();
+        const Qt::TextFormat format = label()->textFormat();
+        if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(shown))) {
+            QTextDocument document;
+            document.setHtml(shown);
+            shown = document.toPlainText();
+        }
+        return label()->buddy() ? withoutMnemonic(shown) : shown;
+    }
 
     QString text(QAccessible::Text t) const override
     {

@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 
 #include "platform/accessibility.h"
+#include "platform/helptopicaccessible.h"
 #include "platform/screenfit.h"
 #include "platform/sharedlibrary.h"
 
@@ -10,10 +11,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -168,6 +171,12 @@ HelpBrowser::HelpBrowser(LinkOpener opener, QWidget* parent)
     : QTextBrowser(parent)
     , m_opener(std::move(opener))
 {
+    installHelpTopicAccessibility();
+    // A caret the keyboard moves, so a screen reader reads the topic line by line; links
+    // are followed with Return where the caret is. Tab leaves the topic for the buttons.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse
+                            | Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    setTabChangesFocus(true);
     // Every link goes through followLink, so nothing leaves the help file unasked.
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -204,6 +213,34 @@ void HelpBrowser::followLink(const QUrl& href)
     }
     if (opensOutside(url) && m_opener)
         m_opener(url);
+}
+
+QString HelpBrowser::linkAtCaret() const
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    QTextCursor after = cursor;
+    after.movePosition(QTextCursor::NextCharacter);
+    const QString next = after.charFormat().anchorHref();
+    return next.isEmpty() ? cursor.charFormat().anchorHref() : next;
+}
+
+bool HelpBrowser::focusNextPrevChild(bool next)
+{
+    return QTextEdit::focusNextPrevChild(next);
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        const QString href = linkAtCaret();
+        if (!href.isEmpty()) {
+            followLink(QUrl(href));
+            event->accept();
+            return;
+        }
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
@@ -262,6 +299,10 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     buttons->addWidget(back);
     buttons->addWidget(forward);
     buttons->addWidget(m_contents);
+    // From the topic, Tab reaches Contents first, then Back and Forward.
+    setTabOrder(m_contents, back);
+    setTabOrder(back, forward);
+    setTabOrder(forward, m_browser);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -275,6 +316,11 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(m_contents, &QToolButton::clicked, this, &HelpViewerWindow::showContents);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::updateTitle);
+    // A new page is told by its title: the window's caption changes without a word.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+        if (isActiveWindow())
+            m_announcer.announce(pageTitle());
+    });
 
     // Escape closes the help, as it closes the program's dialogs.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
@@ -295,6 +341,13 @@ void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QStr
     keepWindowOnScreen(this);
     raise();
     activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+QString HelpViewerWindow::pageTitle() const
+{
+    const QString title = m_browser->documentTitle();
+    return title.isEmpty() ? WindowTitle : title;
 }
 
 void HelpViewerWindow::updateTitle()

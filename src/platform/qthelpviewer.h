@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/announcer.h"
 #include "platform/helpviewerservice.h"
 
 #include <QByteArray>
@@ -61,6 +62,14 @@ public:
     void followLink(const QUrl& href);
 
     QVariant loadResource(int type, const QUrl& name) override;
+    // The link the caret stands on (the character after it, or else before it), or empty.
+    QString linkAtCaret() const;
+
+protected:
+    // Tab leaves the topic instead of stepping through its links.
+    bool focusNextPrevChild(bool next) override;
+    // Return follows the link at the caret.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::shared_ptr<ChmArchive> m_archive;
@@ -81,9 +90,12 @@ public:
 private:
     void updateTitle();
     void showContents();
+    // The shown page's title, or the help's own name for a page without one.
+    QString pageTitle() const;
 
     HelpBrowser* m_browser;
     QToolButton* m_contents;
+    Announcer m_announcer;
 };
 
 // Shows help topics in the program's own help window; one window is reused for every topic.

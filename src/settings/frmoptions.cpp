@@ -180,10 +180,25 @@ void FrmOptions::buildControls()
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
 
-    connect(lstStandardFormat, &QListWidget::currentRowChanged, this, [this] { showExample(); });
+    connect(lstStandardFormat, &QListWidget::currentRowChanged, this, [this] {
+        showExample();
+        // The list says the new format itself; the example beside it is said after it.
+        if (lstStandardFormat->hasFocus())
+            m_announcer.announce(QStringLiteral("Example: ") + lblExample->text());
+    });
+    lstStandardFormat->installEventFilter(this);
     connect(cmdChange, &QPushButton::clicked, this, [this] { chooseFolder(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { acceptChanges(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FrmOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstStandardFormat && event->type() == QEvent::FocusIn) {
+        if (const QListWidgetItem* chosen = lstStandardFormat->currentItem())
+            m_announcer.announce(chosen->text());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmOptions::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/announcer.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -28,6 +29,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The format list coming into focus says which format is chosen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -63,6 +66,7 @@ private:
     QRadioButton* optNo = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+    Announcer m_announcer; // says the chosen format and its example to a screen reader
 };
 
 } // namespace huebix

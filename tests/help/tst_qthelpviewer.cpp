@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QToolButton>
@@ -79,6 +80,7 @@ private slots:
 
     void showsTheMainTopicInTheHelpWindow();
     void followsALinkToAnotherTopic();
+    void returnFollowsTheLinkAtTheCaret();
     void backAndContentsButtonsMoveBetweenTopics();
     void captionNamesTheTopicOnce_data();
     void captionNamesTheTopicOnce();
@@ -153,6 +155,38 @@ void TestQtHelpViewer::followsALinkToAnotherTopic()
     QCOMPARE(browser->source(), HelpBrowser::topicUrl(QStringLiteral("huebix2.htm")));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Palette files"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Open Palette In Huebix")));
+}
+
+void TestQtHelpViewer::returnFollowsTheLinkAtTheCaret()
+{
+    QtHelpViewerService service;
+    QVERIFY(service.displayTopic(HelpFile, QStringLiteral("huebix1.htm")));
+    HelpBrowser* browser = browserOf(service);
+    QVERIFY(browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+
+    // The first character of the link to huebix2.htm.
+    int linkStart = -1;
+    for (QTextBlock block = browser->document()->begin(); block.isValid() && linkStart < 0; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorHref() == QLatin1String("huebix2.htm")) {
+                linkStart = it.fragment().position();
+                break;
+            }
+        }
+    }
+    QVERIFY(linkStart > 0);
+
+    // Return off a link leaves the page; on the link's first character it follows it.
+    QTextCursor cursor = browser->textCursor();
+    cursor.setPosition(0);
+    browser->setTextCursor(cursor);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCOMPARE(browser->source(), HelpBrowser::topicUrl(QStringLiteral("huebix1.htm")));
+    cursor.setPosition(linkStart);
+    browser->setTextCursor(cursor);
+    QCOMPARE(browser->linkAtCaret(), QStringLiteral("huebix2.htm"));
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCOMPARE(browser->source(), HelpBrowser::topicUrl(QStringLiteral("huebix2.htm")));
 }
 
 void TestQtHelpViewer::captionNamesTheTopicOnce_data()

@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace huebix::testing {
@@ -44,11 +45,22 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AtspiRef& ref)
 
 namespace huebix::testing {
 
-void NameChangeRecorder::record(const QDBusMessage& message)
+void PropertyChangeRecorder::record(const QDBusMessage& message)
 {
-    if (!message.arguments().isEmpty()
-        && message.arguments().constFirst().toString() == QLatin1String("accessible-name"))
+    if (message.arguments().isEmpty())
+        return;
+    const QString property = message.arguments().constFirst().toString();
+    if (message.member() == QLatin1String("TextChanged")) {
+        if (property == QLatin1String("insert") && message.arguments().size() > 3) {
+            const QString text = message.arguments().at(3).value<QDBusVariant>().variant().toString();
+            changes.append(PropertyChange{QDBusObjectPath(message.path()), QStringLiteral("text-inserted"), text});
+        }
+        return;
+    }
+    if (property == QLatin1String("accessible-name"))
         renamed.append(QDBusObjectPath(message.path()));
+    if (property == QLatin1String("accessible-name") || property == QLatin1String("accessible-description"))
+        changes.append(PropertyChange{QDBusObjectPath(message.path()), property, QString()});
 }
 
 AtspiClient::AtspiClient()
@@ -138,14 +150,19 @@ bool AtspiClient::start(const QString& program, const QString& applicationName, 
     QDBusMessage listen = QDBusMessage::createMethodCall(RegistryService, QStringLiteral("/org/a11y/atspi/registry"),
                                                          QStringLiteral("org.a11y.atspi.Registry"),
                                                          QStringLiteral("RegisterEvent"));
-    listen.setArguments({QStringLiteral("object:property-change:accessible-name")});
-    const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
-    if (listening.type() == QDBusMessage::ErrorMessage) {
-        *error = QStringLiteral("the registry refused the event listener: ") + listening.errorMessage();
-        return false;
+    for (const char* event : {"object:property-change:accessible-name", "object:property-change:accessible-description",
+                              "object:text-changed:insert", "object:state-changed:focused"}) {
+        listen.setArguments({QString::fromLatin1(event)});
+        const QDBusMessage listening = m_a11y->call(listen, QDBus::Block, CallTimeoutMs);
+        if (listening.type() == QDBusMessage::ErrorMessage) {
+            *error = QStringLiteral("the registry refused the event listener: ") + listening.errorMessage();
+            return false;
+        }
     }
     m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                     QStringLiteral("PropertyChange"), &m_renames, SLOT(record(QDBusMessage)));
+    m_a11y->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                    QStringLiteral("TextChanged"), &m_renames, SLOT(record(QDBusMessage)));
 
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -336,6 +353,55 @@ QStringList AtspiClient::actionNames(const AtspiRef& object) const
         names.append(reply.isValid() ? reply.value() : QString());
     }
     return names;
+}
+
+AtspiRef AtspiClient::focused(const AtspiRef& root) const
+{
+    AtspiRef found;
+    for (const AtspiRef& object : descendants(root)) {
+        if (isFocused(object))
+            found = object; // the deepest: an item inside a focused control comes after it
+    }
+    return found;
+}
+
+AtspiRef AtspiClient::parent(const AtspiRef& object) const
+{
+    const QVariant value = property(object, AccessibleInterface, QStringLiteral("Parent"));
+    AtspiRef ref;
+    value.value<QDBusArgument>() >> ref;
+    return ref;
+}
+
+bool AtspiClient::grabFocus(const AtspiRef& object) const
+{
+    const QDBusReply<bool> reply = call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+    return reply.isValid() && reply.value();
+}
+
+bool AtspiClient::pressKeys(const QString& caption, const QStringList& keys, int delayMs)
+{
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--name"),
+                          QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$'),
+                          QStringLiteral("windowfocus"), QStringLiteral("--sync")};
+    if (!keys.isEmpty()) {
+        arguments += {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                      QString::number(delayMs)};
+        arguments += keys;
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000))
+        return false;
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+std::optional<int> AtspiClient::caretOffset(const AtspiRef& object) const
+{
+    const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
+    if (!interfaces(object).contains(textInterface))
+        return std::nullopt;
+    return property(object, textInterface, QStringLiteral("CaretOffset")).toInt();
 }
 
 bool AtspiClient::doAction(const AtspiRef& object, const QString& actionName) const

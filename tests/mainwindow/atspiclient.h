@@ -26,10 +26,19 @@ struct AtspiRef {
     }
 };
 
-// Collects the objects whose accessible name changed, as a screen reader hears them.
-class NameChangeRecorder : public QObject {
+// One change of an object's name or description, or one insertion of text, as a screen
+// reader hears it.
+struct PropertyChange {
+    QDBusObjectPath path;
+    QString property; // "accessible-name", "accessible-description" or "text-inserted"
+    QString text;     // the inserted text
+};
+
+// Collects the changes of names and descriptions in the order they were sent.
+class PropertyChangeRecorder : public QObject {
     Q_OBJECT
 public:
+    QList<PropertyChange> changes;
     QList<QDBusObjectPath> renamed;
 public slots:
     void record(const QDBusMessage& message);
@@ -82,7 +91,25 @@ public:
 
     // Every object renamed since the program started (name-changed events, in order).
     const QList<QDBusObjectPath>& renamedObjects() const { return m_renames.renamed; }
-    void forgetRenames() { m_renames.renamed.clear(); }
+    // Every change of a name or a description, in order.
+    const QList<PropertyChange>& propertyChanges() const { return m_renames.changes; }
+    void forgetRenames()
+    {
+        m_renames.renamed.clear();
+        m_renames.changes.clear();
+    }
+    // The object that has the keyboard focus under root (its focused item, if it has one).
+    AtspiRef focused(const AtspiRef& root) const;
+    // The object's parent.
+    AtspiRef parent(const AtspiRef& object) const;
+    // Gives the object the keyboard focus (the component's grab), false when it cannot.
+    bool grabFocus(const AtspiRef& object) const;
+    // Gives the X input focus to the program's window with this caption and types keys
+    // there (xdotool's key names), delayMs apart (no keys: only the focus); false when
+    // xdotool is missing or failed.
+    static bool pressKeys(const QString& caption, const QStringList& keys, int delayMs = 60);
+    // The caret of the text interface, or nothing without one.
+    std::optional<int> caretOffset(const AtspiRef& object) const;
 
 private:
     QDBusMessage call(const AtspiRef& object, const QString& interface, const QString& method,
@@ -98,7 +125,7 @@ private:
     std::unique_ptr<QDBusConnection> m_session;
     std::unique_ptr<QDBusConnection> m_a11y;
     AtspiRef m_application;
-    NameChangeRecorder m_renames;
+    PropertyChangeRecorder m_renames;
 };
 
 } // namespace huebix::testing

@@ -153,7 +153,7 @@ private slots:
         f.nameBox(0)->setFocus(Qt::TabFocusReason);
         const QStringList described{"txtName0", "optColor0", "txtName1", "txtName2", "txtName3", "txtName4",
                                     "txtName5", "hsbRed", "hsbGreen", "hsbBlue", "lblColorBar", "lstAutocopy",
-                                    "cmdWebsafe", "cmdFailsafe", "cmdJavaScript", "chkColorPick",
+                                    "lblClipboard", "cmdWebsafe", "cmdFailsafe", "cmdJavaScript", "chkColorPick",
                                     "chkJSNamesOnly", "optSetDec", "txtSetRed", "txtSetGreen", "txtSetBlue",
                                     "txtName0"};
         QStringList seen;

@@ -39,7 +39,7 @@ void TestKeyboardAccess::tabReachesTheBarsAfterTheMarks()
 
     const QList<QWidget*> expected{f.bar("hsbRed"), f.bar("hsbGreen"), f.bar("hsbBlue"),
                                    f.find<ColourBar>("lblColorBar"), f.find<QListWidget>("lstAutocopy"),
-                                   f.find<QWidget>("cmdWebsafe")};
+                                   f.find<QWidget>("lblClipboard"), f.find<QWidget>("cmdWebsafe")};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() == next,
