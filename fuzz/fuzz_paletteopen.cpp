@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the path of File > Open: line collection with its limits,
 // decoding and the reader of the four layouts. Every accepted file is then saved the way
-// Save does and opened again, which must give back the same six colours and names.
+// Save does (into memory) and opened again, which must give back the same six colours and
+// names.
 // The same bytes go through File > Import's reader of GIMP and Adobe palettes, whose
 // accepted palettes must export and import again unchanged.
 #include "palette/paletteexchange.h"
@@ -10,15 +11,11 @@
 #include "palette/palettetext.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 
 using namespace huebix;
 
@@ -63,23 +60,6 @@ bool isChannel(int value)
     return value >= 0 && value <= 255;
 }
 
-// One folder per fuzzing process for the saved files; in memory where the system has
-// a memory file system, so the sync of every save costs nothing.
-const QString& saveFolder()
-{
-    static const std::unique_ptr<QTemporaryDir> folder = [] {
-        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm")
-                                 : QDir::tempPath();
-        auto made = std::make_unique<QTemporaryDir>(base + QStringLiteral("/huebix-fuzz-XXXXXX"));
-        if (!made->isValid())
-            fail("cannot create a folder for the saved files");
-        return made;
-    }();
-    static const QString path = folder->path();
-    return path;
-}
-
 void checkSaveAndReopen(const PaletteState& opened)
 {
     // Save writes the shown names; after an Open they are the loaded names.
@@ -87,15 +67,18 @@ void checkSaveAndReopen(const PaletteState& opened)
     state.markColours = opened.loadedColours;
     const MarkNameTable shownNames = opened.loadedNames;
     const QString customFormat = QStringLiteral("%UR%%UG%%UB% %DR%,%DG%,%DB% %LD%");
-    const QString path = saveFolder() + QStringLiteral("/palette.txt");
 
-    require(writePaletteFile(path, shownNames, state, customFormat), "saving an opened palette failed");
+    // The save is made in memory: the same bytes and the same snapshot as a save to disk,
+    // whose writing and its faults have tests of their own.
+    const std::optional<QByteArray> saved = paletteFileBytes(shownNames, state.markColours, customFormat);
+    require(saved.has_value(), "saving an opened palette failed");
+    notePaletteSaved(state, shownNames);
     require(state.savedColours == state.markColours, "a save did not renew the saved colours");
 
-    QFile file(path);
-    require(file.open(QIODevice::ReadOnly), "the saved file cannot be opened");
+    QBuffer file;
+    file.setData(*saved);
+    require(file.open(QIODevice::ReadOnly), "the saved bytes cannot be read");
     const PaletteLinesResult lines = collectPaletteLines(file);
-    file.close();
     require(!lines.tooManyLines && !lines.tooLarge && !lines.readError, "the saved file is refused");
     require(lines.lines.size() == 100, "the saved file does not have 100 lines");
     require(lines.lines == paletteFileLines(shownNames, state.markColours, customFormat),
@@ -153,15 +136,15 @@ void checkExchangeReaders(const QByteArray& bytes)
 
 } // namespace
 
-// Makes the save folder and saves once before the first input, so the one-time costs of
-// the first file operations are not counted against whichever input comes first.
+// Saves and reopens the default palette once before the first input, so the one-time costs
+// of the first use (the code formats' tables, the text codecs) are not counted against
+// whichever input comes first.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     PaletteState state;
     resetColourMarks(state);
-    state.markColours = state.loadedColours;
-    if (!writePaletteFile(saveFolder() + QStringLiteral("/warm-up.txt"), state.loadedNames, state, QString()))
-        fail("cannot save into the folder for the saved files");
+    checkSaveAndReopen(state);
+    checkExchangeReaders(QByteArrayLiteral("GIMP Palette\n1 2 3 warm-up\n"));
     return 0;
 }
 

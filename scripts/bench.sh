@@ -11,7 +11,7 @@
 #
 # Environment: HUEBIX_BENCH_BUILD (build folder, default build-bench), HUEBIX_BENCH_ROUNDS
 # (start-up rounds, default 25), HUEBIX_BENCH_DRAG_ROUNDS (drag rounds, default 15),
-# HUEBIX_BENCH_IDLE (seconds of idle CPU measurement, default 10), HUEBIX_BENCH_FILTER
+# HUEBIX_BENCH_IDLE (seconds of idle CPU measurement, default 20), HUEBIX_BENCH_FILTER
 # (a Google Benchmark filter for the in-process part).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -19,7 +19,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # Benchmarks have their own Release build folder, so a Debug build/ is left alone.
 BENCH_BUILD="${HUEBIX_BENCH_BUILD:-$HUEBIX_ROOT/build-bench}"
 ROUNDS="${HUEBIX_BENCH_ROUNDS:-25}"
-IDLE="${HUEBIX_BENCH_IDLE:-10}"
+IDLE="${HUEBIX_BENCH_IDLE:-20}"
 DRAG_ROUNDS="${HUEBIX_BENCH_DRAG_ROUNDS:-15}"
 
 huebix_install_packages libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev \

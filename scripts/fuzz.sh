@@ -7,7 +7,9 @@
 #   scripts/fuzz.sh --runs N        N executions over all cores
 #   scripts/fuzz.sh --seconds S     S seconds (what scripts/test.sh runs)
 #
-# HUEBIX_FUZZ_JOBS sets the number of fuzzing processes. At the end every input of the
+# HUEBIX_FUZZ_JOBS sets the number of fuzzing processes. Each prints its rate, which must
+# stay at HUEBIX_FUZZ_MIN_RATE executions per second or more (default 200, a tenth of what
+# one process runs on a quiet machine). At the end every input of the
 # corpus is run once more and the slowest is reported; in the long run it must stay within
 # HUEBIX_FUZZ_SLOW_MS (default 10 ms, sanitizers and coverage counters included).
 # The growing corpus is kept in build-fuzz/corpus; fuzz/corpus holds the committed seeds
@@ -79,6 +81,21 @@ done
 grep -h '^INFO: Seed:' "$logs"/job*.log | sed 's/^INFO: /Fuzzing process /' || true
 executed=$(awk '/^Done [0-9]+ runs/ { total += $2 } END { print total + 0 }' "$logs"/*.log)
 echo "Executions: $executed; corpus: $(find "$corpus" -type f | wc -l) inputs"
+# The rate of each process. On a quiet machine one process runs well over 2,000 inputs a
+# second; one under a tenth of that means the target itself has become slow (a file
+# written per input, a buffer the size of the limit), not that the machine is busy.
+min_rate="${HUEBIX_FUZZ_MIN_RATE:-200}"
+for log in "$logs"/job*.log; do
+    awk -v job="$(basename "$log" .log)" -v min="$min_rate" '
+        /^Done [0-9]+ runs in [0-9]+ second/ {
+            seconds = $5 > 0 ? $5 : 1
+            rate = $2 / seconds
+            printf "Fuzzing %s: %d executions in %d s, %.0f per second\n", job, $2, $5, rate
+            if (rate < min) { printf "Too slow: under %d executions per second\n", min > "/dev/stderr"; bad = 1 }
+            seen = 1
+        }
+        END { exit bad || !seen }' "$log" || failed=1
+done
 if [ -n "$seconds" ]; then
     # A short run shares the machine with other work: an input reported slow there says
     # more about the load than the reader. The long run holds inputs to their time.

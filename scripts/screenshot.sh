@@ -12,7 +12,7 @@ output="$(realpath -m "${1:-$HUEBIX_ROOT/docs/screenshot.png}")"
 
 if [ "${HUEBIX_SCREENSHOT_INSIDE:-}" != 1 ]; then
     huebix_install_packages xvfb xauth xdotool imagemagick
-    huebix_build Release
+    huebix_build_program Release
     mkdir -p "$(dirname "$output")"
     # Run this script again inside the virtual X server.
     HUEBIX_SCREENSHOT_INSIDE=1 exec xvfb-run -a -s "-screen 0 2560x1600x24" "$0" "$output"

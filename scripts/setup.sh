@@ -40,11 +40,26 @@ huebix_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-huebix_build() {
+# What the program needs to run from the build folder: itself and the help file beside it.
+HUEBIX_PROGRAM_TARGETS=(huebix huebix_help_file)
+
+# Configures the build folder once: huebix_configure [build type] [cmake options...]
+huebix_configure() {
     local build_type="${1:-Release}"
     shift || true
     if [ ! -f "$HUEBIX_BUILD/build.ninja" ]; then
         cmake -S "$HUEBIX_ROOT" -B "$HUEBIX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
     fi
+}
+
+# Configures and builds everything: huebix_build [build type] [cmake options...]
+huebix_build() {
+    huebix_configure "$@"
     cmake --build "$HUEBIX_BUILD" --parallel
+}
+
+# Configures and builds only the program and its help file: huebix_build_program [build type]
+huebix_build_program() {
+    huebix_configure "$@"
+    cmake --build "$HUEBIX_BUILD" --parallel --target "${HUEBIX_PROGRAM_TARGETS[@]}"
 }

@@ -21,7 +21,10 @@ run_suite "$HUEBIX_BUILD" "$@"
 
 echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_BUILD="${HUEBIX_ASAN_BUILD:-$HUEBIX_ROOT/build-asan}"
-HUEBIX_BUILD="$ASAN_BUILD" huebix_build RelWithDebInfo -DHUEBIX_SANITIZE=ON -DHUEBIX_BUILD_BENCH=OFF
+# -O1 and line tables only: what the sanitizers' reports need (every frame with its file
+# and line), at about two thirds of the compile time of -O2 -g.
+HUEBIX_BUILD="$ASAN_BUILD" huebix_build RelWithDebInfo -DHUEBIX_SANITIZE=ON -DHUEBIX_BUILD_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 # Leaks inside the system's own libraries (the D-Bus client that Qt's platform code starts,
 # the font cache) are not ours to mend; everything else counts.
 printf '%s\n' 'leak:libdbus-1.so' 'leak:libfontconfig.so' >"$ASAN_BUILD/lsan-suppressions.txt"

@@ -13,7 +13,7 @@
 // With --subject, the subject's medians are checked against the budgets: first frame within
 // 1.05 times the floor's and at most half the peer's (a ratio fails only when the even and
 // the odd rounds both miss it), peak memory within 1.1 times the
-// floor's, idle CPU under 0.2 percent of one core, no OpenGL driver loaded. A missed budget
+// floor's, idle CPU at most 0.02 percent of one core, no OpenGL driver loaded. A missed budget
 // ends the tool with status 3. HUEBIX_STARTBENCH_DEBUG=1 prints every window event.
 //
 // usage: huebix_startbench [--rounds N] [--idle-seconds S]
@@ -268,7 +268,7 @@ void usage()
 int main(int argc, char* argv[])
 {
     int rounds = 15;
-    double idleSeconds = 10;
+    double idleSeconds = 20;
     std::string subjectLabel, floorLabel, peerLabel;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
@@ -383,7 +383,7 @@ int main(int argc, char* argv[])
         else if (!peerLabel.empty())
             std::printf("  %-40s not installed: no comparison\n", peerLabel.c_str());
         if (subject->idleCpuPercent >= 0)
-            check("idle CPU, percent of one core", subject->idleCpuPercent, "%", 0.2, true);
+            check("idle CPU, percent of one core", subject->idleCpuPercent, "%", 0.02, false);
         const bool noGl = subject->glLibraries.empty();
         met = met && noGl;
         std::printf("  %-40s %s\n", "OpenGL driver loaded", noGl ? "none  ok" : "yes  MISSED");

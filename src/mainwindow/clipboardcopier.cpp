@@ -21,6 +21,14 @@ namespace huebix {
 
 using namespace mainlayout;
 
+namespace {
+
+constexpr int TickMilliseconds = 200;
+// The tick that writes the code.
+constexpr int WritingTick = 3;
+
+} // namespace
+
 ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard, QWidget* area)
     : QObject(area)
     , m_settings(settings)
@@ -62,7 +70,7 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
 
     tmrClip = new QTimer(this);
     tmrClip->setObjectName(QStringLiteral("tmrClip"));
-    tmrClip->setInterval(200);
+    tmrClip->setInterval(TickMilliseconds);
     tmrClip->setTimerType(Qt::CoarseTimer);
 
     connect(lstAutocopy, &QListWidget::currentRowChanged, this, guarded([this](int) { emit formatChosen(); }));
@@ -73,7 +81,7 @@ ClipboardCopier::ClipboardCopier(Settings& settings, ClipboardService& clipboard
         if (!m_copyJavaScriptNames && current && !current->isSelected())
             current->setSelected(true);
     });
-    connect(tmrClip, &QTimer::timeout, this, guarded([this] { tick(); }));
+    connect(tmrClip, &QTimer::timeout, this, guarded([this] { timerTicked(); }));
 }
 
 QWidget* ClipboardCopier::firstInFocusChain() const
@@ -112,21 +120,27 @@ void ClipboardCopier::showCode(Rgb colour)
     if (m_copyJavaScriptNames) {
         const int k = findJavaScriptColour(colourLong(colour.red, colour.green, colour.blue));
         showClipboardText(k == -1 ? QString() : preferredJavaScriptName(k));
-        m_ticks = 0;
+        restartCount();
         return;
     }
     // The list shows the formats in table order: a row is a stored index.
     if (const CodeFormatRecord* record = codeFormatRecord(lstAutocopy->currentRow()))
         showClipboardText(record->write(colour.red, colour.green, colour.blue, m_settings.customFormat));
+    restartCount();
+}
+
+void ClipboardCopier::restartCount()
+{
     m_ticks = 0;
+    wakeTimer();
 }
 
 void ClipboardCopier::dropPendingCopy()
 {
     // Counted as written: the tick that would write has passed, and only a new change
     // starts the count again.
-    if (m_ticks < 3)
-        m_ticks = 3;
+    if (m_ticks < WritingTick)
+        m_ticks = WritingTick;
 }
 
 void ClipboardCopier::showClipboardText(const QString& text)
@@ -141,8 +155,8 @@ void ClipboardCopier::showClipboardText(const QString& text)
 
 void ClipboardCopier::endDrag()
 {
-    if (m_ticks < 3)
-        m_ticks = 0;
+    if (m_ticks < WritingTick)
+        restartCount();
 }
 
 void ClipboardCopier::rememberFormat()
@@ -160,12 +174,40 @@ void ClipboardCopier::restoreFormat()
 void ClipboardCopier::start()
 {
     m_ticks = 0;
-    tmrClip->start();
+    m_asleep = false;
+    tmrClip->start(TickMilliseconds);
+    m_clock.start();
+    m_lastTickAt = 0;
 }
 
 void ClipboardCopier::stop()
 {
     tmrClip->stop();
+    m_asleep = false;
+}
+
+void ClipboardCopier::timerTicked()
+{
+    m_lastTickAt = m_clock.elapsed();
+    // The first tick after a sleep came after part of an interval: from here on, whole ones.
+    if (tmrClip->interval() != TickMilliseconds)
+        tmrClip->start(TickMilliseconds);
+    tick();
+    // Written (or held still in a drag after the write): the ticks to come would do nothing
+    // until the next change, which wakes the timer. A timer stopped meanwhile stays stopped.
+    if (m_ticks >= WritingTick && tmrClip->isActive()) {
+        tmrClip->stop();
+        m_asleep = true;
+    }
+}
+
+void ClipboardCopier::wakeTimer()
+{
+    if (!m_asleep)
+        return;
+    m_asleep = false;
+    const qint64 sinceLastTick = m_clock.elapsed() - m_lastTickAt;
+    tmrClip->start(static_cast<int>(TickMilliseconds - sinceLastTick % TickMilliseconds));
 }
 
 void ClipboardCopier::tick()
@@ -173,12 +215,12 @@ void ClipboardCopier::tick()
     // A drag is one change: it ends when the thumb is let go. Only a write still to come
     // waits for the release; holding the thumb without moving it starts none.
     if (m_dragging && m_dragging()) {
-        if (m_ticks < 3)
+        if (m_ticks < WritingTick)
             m_ticks = 0;
         return;
     }
     ++m_ticks;
-    if (m_ticks == 3) {
+    if (m_ticks == WritingTick) {
         emit aboutToWrite();
         putClipboardText();
     }

@@ -3,6 +3,7 @@
 
 #include "colour/rgb.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 
@@ -21,6 +22,8 @@ struct Settings;
 // (lblClipboardInfo, lblClipboard), the JavaScript-name mode (chkJSNamesOnly) and the
 // 200 ms timer (tmrClip). The shown code reaches the clipboard on the third tick after the
 // last change, once; a drag of a scroll bar is one change that ends when the thumb is let go.
+// Between a write and the next change the timer sleeps, so an idle program never wakes; it
+// wakes in step with the 200 ms clock it would have kept running.
 class ClipboardCopier : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +49,7 @@ public:
     // The timer ticks since the last change: 3 is the tick that wrote.
     int ticks() const { return m_ticks; }
     // Starts the count to the write again (a change that shows no new code yet).
-    void restartCount() { m_ticks = 0; }
+    void restartCount();
     // Drops the write still to come for the last change (the user copied something else
     // meanwhile); the next change writes again as usual.
     void dropPendingCopy();
@@ -76,12 +79,20 @@ private:
     // Shows text in lblClipboard and names the label after it for a screen reader.
     void showClipboardText(const QString& text);
     void putClipboardText();
+    // The timer's tick: the count, then sleep once the write is done.
+    void timerTicked();
+    // A change while asleep: the next tick comes when the running clock would have ticked.
+    void wakeTimer();
 
     Settings& m_settings;
     ClipboardService& m_clipboard;
     std::function<bool()> m_dragging;
     bool m_copyJavaScriptNames = false;
     int m_ticks = 0;
+    // The timer's clock while it sleeps: the time of its last tick, read from m_clock.
+    QElapsedTimer m_clock;
+    qint64 m_lastTickAt = 0;
+    bool m_asleep = false;
 
     QListWidget* lstAutocopy = nullptr;
     QLabel* lblClipboardInfo = nullptr;

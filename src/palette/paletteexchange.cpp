@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QtEndian>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace huebix {
 
@@ -238,21 +238,14 @@ EntryResult adobeEntry(BigEndianReader entry, Rgb& colour, QString& name)
     return EntryResult::Colour;
 }
 
-// The lines of a GIMP palette, without a byte-order mark.
-QStringList gimpLines(const QByteArray& bytes)
-{
-    QString text = decodePaletteText(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd);
-}
-
 const QLatin1String GimpHeader("GIMP Palette");
 
 bool startsWithGimpHeader(const QByteArray& bytes)
 {
-    return gimpLines(bytes).constFirst().startsWith(GimpHeader);
+    // The header is ASCII, after at most a UTF-8 byte-order mark: anything else is no GIMP
+    // palette, whatever its text decodes to.
+    const QByteArray header(GimpHeader.data(), GimpHeader.size());
+    return bytes.startsWith(header) || (bytes.startsWith("\xEF\xBB\xBF") && bytes.sliced(3).startsWith(header));
 }
 
 } // namespace
@@ -380,12 +373,28 @@ QByteArray exchangeBytes(ExchangeFormat format, const MarkNameTable& shownNames,
 
 std::optional<ImportedPalette> readGimpPalette(const QByteArray& bytes)
 {
-    const QStringList lines = gimpLines(bytes);
-    if (!lines.constFirst().startsWith(GimpHeader))
+    if (!startsWithGimpHeader(bytes))
+        return std::nullopt;
+    QString text = decodePaletteText(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringView view(text);
+    if (!view.startsWith(GimpHeader))
         return std::nullopt;
     ImportedPalette palette = defaultMarks();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    // Lines end at CR LF, CR or LF; the first is the header.
+    qsizetype from = 0;
+    bool firstLine = true;
+    while (from <= view.size()) {
+        qsizetype end = from;
+        while (end < view.size() && view[end] != u'\r' && view[end] != u'\n')
+            ++end;
+        const QStringView line = view.sliced(from, end - from);
+        from = end + 1;
+        if (end + 1 < view.size() && view[end] == u'\r' && view[end + 1] == u'\n')
+            ++from;
+        if (std::exchange(firstLine, false))
+            continue;
         // Comments, the Name and Columns lines and anything else without three leading
         // numbers carry no colour.
         if (line.trimmed().startsWith(QLatin1Char('#')))
@@ -445,10 +454,20 @@ BoundedRead readBoundedFile(QIODevice& device)
 {
     BoundedRead read;
     QByteArray& bytes = read.bytes;
-    // One byte more than allowed is enough to know a file is too large.
-    bytes.resize(MaxPaletteFileBytes + 1);
+    // One byte more than allowed is enough to know a file is too large. The buffer starts
+    // at the size the device reports (palettes are a few kilobytes) and doubles when more
+    // comes, so a small file never costs a buffer the size of the limit.
+    constexpr qint64 Limit = MaxPaletteFileBytes + 1;
+    constexpr qint64 FirstBuffer = 16 * 1024;
+    const qint64 expected = device.isSequential() ? 0 : device.size() - device.pos() + 1;
+    bytes.resize(std::clamp(expected, FirstBuffer, Limit));
     qint64 filled = 0;
-    while (filled < bytes.size()) {
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled == Limit)
+                break;
+            bytes.resize(std::min(2 * filled, Limit));
+        }
         const qint64 got = device.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             read.readError = true;

@@ -212,15 +212,31 @@ QStringList paletteFileLines(const MarkNameTable& names, const MarkColourTable& 
     return lines;
 }
 
-bool writePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
-                      const QString& customFormat)
+std::optional<QByteArray> paletteFileBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
+                                           const QString& customFormat)
 {
-    const QStringList lines = paletteFileLines(shownNames, state.markColours, customFormat);
-    const QByteArray bytes = encodePaletteFile(lines);
+    QByteArray bytes = encodePaletteFile(paletteFileLines(shownNames, colours, customFormat));
     // A file that Open would refuse is no save; names from files are cut so that it never
     // comes to this.
     if (bytes.size() > MaxPaletteFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+void notePaletteSaved(PaletteState& state, const MarkNameTable& shownNames)
+{
+    for (int m = 0; m < MarkCount; ++m)
+        state.savedNames[m] = writtenMarkName(shownNames[m]);
+    state.savedColours = state.markColours;
+}
+
+bool writePaletteFile(const QString& path, const MarkNameTable& shownNames, PaletteState& state,
+                      const QString& customFormat)
+{
+    const std::optional<QByteArray> written = paletteFileBytes(shownNames, state.markColours, customFormat);
+    if (!written)
         return false;
+    const QByteArray& bytes = *written;
     // Another copy of the program may be saving the same file this moment: a temporary
     // file of the last minute may still be on its way.
     const QDateTime leftoversBefore = QDateTime::currentDateTime().addSecs(-60);
@@ -230,9 +246,7 @@ bool writePaletteFile(const QString& path, const MarkNameTable& shownNames, Pale
         return false;
     state.paletteFileStamp = stampOf(path, bytes);
     removeLeftoverTemporaries(path, leftoversBefore);
-    for (int m = 0; m < MarkCount; ++m)
-        state.savedNames[m] = writtenMarkName(shownNames[m]);
-    state.savedColours = state.markColours;
+    notePaletteSaved(state, shownNames);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace huebix {
 
 // The longest name (in UTF-16 units) a mark keeps from a file. A saved file holds each name
@@ -33,6 +35,15 @@ QStringList paletteFileLines(const MarkNameTable& names, const MarkColourTable& 
 // the state as it was. Names longer than MaxMarkNameLength are cut to it (never inside a
 // character), and namesShortened, when given, tells whether any was.
 bool readPaletteFile(const QStringList& paletteLines, PaletteState& state, bool* namesShortened = nullptr);
+
+// The bytes a save of the marks writes: the lines of the current layout, encoded as a
+// palette file. Empty when Open would refuse them as too large: such a file is no save.
+std::optional<QByteArray> paletteFileBytes(const MarkNameTable& shownNames, const MarkColourTable& colours,
+                                           const QString& customFormat);
+
+// Renews the saved snapshot after the marks have been written: savedNames as written,
+// savedColours from markColours.
+void notePaletteSaved(PaletteState& state, const MarkNameTable& shownNames);
 
 // Saves the palette at path in the current layout (the body of Save and Save As): the
 // shown names and markColours, with the custom template for the Custom lines. On success

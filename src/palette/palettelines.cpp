@@ -11,6 +11,7 @@ namespace huebix {
 namespace {
 
 constexpr qint64 ReadChunkBytes = 64 * 1024;
+constexpr qint64 SmallestReadBytes = 4 * 1024;
 
 PaletteLinesResult rejectedBy(bool PaletteLinesResult::*flag)
 {
@@ -26,12 +27,15 @@ PaletteLinesResult collectPaletteLines(QIODevice& device)
     // The bytes are read into one buffer and looked at once: line ends are counted as each
     // piece arrives, so a file of too many lines is refused without reading on; the whole
     // text is decoded in one pass and then cut at its line ends.
+    // Reads ask for what the device says it holds (a palette is a few kilobytes), and then
+    // for as much again as has come, up to a chunk, so a small file takes a small buffer.
     QByteArray bytes;
-    bytes.reserve(ReadChunkBytes);
+    const qint64 expected = device.isSequential() ? ReadChunkBytes : device.size() - device.pos() + 1;
+    qint64 nextRead = std::clamp(expected, SmallestReadBytes, ReadChunkBytes);
     qsizetype lineEnds = 0;
     for (;;) {
         // One byte beyond the cap is enough to know that the file is too large.
-        const qint64 wanted = std::min(ReadChunkBytes, MaxPaletteFileBytes + 1 - bytes.size());
+        const qint64 wanted = std::min(nextRead, MaxPaletteFileBytes + 1 - bytes.size());
         const qsizetype start = bytes.size();
         if (bytes.capacity() < start + wanted)
             bytes.reserve(std::max<qsizetype>(bytes.capacity() * 2, start + wanted));
@@ -42,6 +46,7 @@ PaletteLinesResult collectPaletteLines(QIODevice& device)
         bytes.resize(start + got);
         if (got == 0)
             break;
+        nextRead = std::clamp(qint64(bytes.size()), SmallestReadBytes, ReadChunkBytes);
         lineEnds += std::count(bytes.cbegin() + start, bytes.cend(), '\r');
         if (lineEnds > MaxPaletteLines)
             return rejectedBy(&PaletteLinesResult::tooManyLines);

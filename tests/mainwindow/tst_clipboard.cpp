@@ -3,10 +3,12 @@
 #include "mainwindowfixture.h"
 #include "testenvironment.h"
 
+#include "mainwindow/clipboardcopier.h"
 #include "mainwindow/huebixapplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace huebix;
@@ -16,6 +18,7 @@ class TestClipboard : public QObject {
     Q_OBJECT
 private slots:
     void timerTicksEveryTwoHundredMilliseconds();
+    void timerSleepsAfterTheWriteAndWakesInStep();
     void writesOnceOnTheThirdTick();
     void dragWritesOnceWithTheFinalCode();
     void formatChoiceWritesItsCode_data();
@@ -39,6 +42,49 @@ void TestClipboard::timerTicksEveryTwoHundredMilliseconds()
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
     QCOMPARE(timer->interval(), 200);
+}
+
+// An idle program does not wake: after the write the timer stops until the next change,
+// and then ticks when the clock would have ticked had it run on, so the write still comes
+// on the third tick of the same 200 ms clock.
+void TestClipboard::timerSleepsAfterTheWriteAndWakesInStep()
+{
+    FakePlatform platform;
+    FrmMain window(platform.services());
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("tmrClip"));
+    auto* copier = window.findChild<ClipboardCopier*>(QStringLiteral("clipboardCopier"));
+    QVERIFY(timer && copier);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> writtenAt;
+    connect(copier, &ClipboardCopier::aboutToWrite, this, [&] { writtenAt << clock.elapsed(); });
+
+    // The start-up code is written, then the timer sleeps.
+    QTRY_COMPARE_WITH_TIMEOUT(writtenAt.size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 1000);
+    const qint64 firstWrite = writtenAt.front();
+    // A change half-way between two ticks of the clock: its third tick is 500 ms on.
+    while (clock.elapsed() < firstWrite + 1100)
+        QTest::qWait(static_cast<int>(firstWrite + 1100 - clock.elapsed()));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(platform.clipboard.writes.size(), 1);
+    const qint64 changedAt = clock.elapsed();
+    window.setScrollBars(255, 204, 0);
+    QVERIFY(timer->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(writtenAt.size(), 2, 5000);
+    const qint64 delay = writtenAt[1] - changedAt;
+    QVERIFY2(delay >= 380 && delay <= 600 + 60, qPrintable(QString::number(delay)));
+    // In step with the clock: a whole number of ticks after the first write, not 600 ms
+    // after the change.
+    const qint64 offGrid = (writtenAt[1] - firstWrite + 100) % 200 - 100;
+    QVERIFY2(qAbs(offGrid) <= 40, qPrintable(QStringLiteral("%1 ms off the clock").arg(offGrid)));
+    QCOMPARE(platform.clipboard.writes.constLast(), window.findChild<QLabel*>(QStringLiteral("lblClipboard"))->text());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 1000);
+    // Ticks while asleep would have done nothing: no second write of the same change.
+    QTest::qWait(700);
+    QCOMPARE(platform.clipboard.writes.size(), 2);
+    platform.messages.answers.enqueue(MessageAnswer::No);
+    window.close();
 }
 
 void TestClipboard::writesOnceOnTheThirdTick()

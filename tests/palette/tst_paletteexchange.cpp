@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -127,6 +128,10 @@ private slots:
     void everyChannelSurvivesARoundTrip_data();
     void everyChannelSurvivesARoundTrip();
     void boundedRead();
+    void boundedReadInPieces_data();
+    void boundedReadInPieces();
+    void gimpLineEnds_data();
+    void gimpLineEnds();
 };
 
 void PaletteExchangeTest::writersMatchGoldenFiles_data()
@@ -326,6 +331,9 @@ void PaletteExchangeTest::refusals_data()
     QTest::newRow("a style sheet") << testDataFile(QStringLiteral("exchange.css"));
     QTest::newRow("gimp header only") << QByteArray("GIMP Palette\n");
     QTest::newRow("gimp header not first") << QByteArray("\nGIMP Palette\n1 2 3 x\n");
+    QTest::newRow("gimp two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFGIMP Palette\n1 2 3 x\n");
+    // Not valid UTF-8, so the bytes of the mark are three Windows-1252 characters.
+    QTest::newRow("gimp mark in a Windows-1252 file") << QByteArray("\xEF\xBB\xBFGIMP Palette\n1 2 3 Caf\xE9\n");
     QTest::newRow("gimp comments only") << QByteArray("GIMP Palette\nName: x\n#\n# 1 2 3 commented\n");
     QTest::newRow("gimp two numbers") << QByteArray("GIMP Palette\n1 2\n");
     QTest::newRow("gimp not numbers") << QByteArray("GIMP Palette\nred green blue\n0x10 2 3\n");
@@ -471,6 +479,81 @@ void PaletteExchangeTest::boundedRead()
     QVERIFY(read.bytes.isEmpty());
     // Only one byte past the limit was read.
     QCOMPARE(buffer.pos(), MaxPaletteFileBytes + 1);
+}
+
+namespace {
+
+// A pipe-like device: no size known beforehand, and at most a few bytes per read.
+class TrickleDevice : public QIODevice {
+public:
+    explicit TrickleDevice(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min({maxSize, qint64(m_bytes.size() - m_at), qint64(7000)});
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(count));
+        m_at += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
+void PaletteExchangeTest::boundedReadInPieces_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("small") << qint64(3000);
+    QTest::newRow("past the first buffer") << qint64(40000);
+    QTest::newRow("at the limit") << MaxPaletteFileBytes;
+    QTest::newRow("one past the limit") << MaxPaletteFileBytes + 1;
+}
+
+// The buffer grows as the bytes come; every byte arrives in order, and the limit holds.
+void PaletteExchangeTest::boundedReadInPieces()
+{
+    QFETCH(qint64, size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 % 251);
+    TrickleDevice device(bytes);
+    const BoundedRead read = readBoundedFile(device);
+    QVERIFY(!read.readError);
+    QCOMPARE(read.tooLarge, size > MaxPaletteFileBytes);
+    if (!read.tooLarge)
+        QVERIFY(read.bytes == bytes);
+}
+
+void PaletteExchangeTest::gimpLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("LF") << QByteArray("GIMP Palette\n1 2 3 A\n4 5 6 B") << QStringList{"A", "B"};
+    QTest::newRow("CR") << QByteArray("GIMP Palette\r1 2 3 A\r4 5 6 B\r") << QStringList{"A", "B"};
+    QTest::newRow("LF CR is two ends") << QByteArray("GIMP Palette\n\r1 2 3 A\n\r4 5 6 B\n") << QStringList{"A", "B"};
+    QTest::newRow("mixed, empty lines")
+        << QByteArray("GIMP Palette\r\n\r\n1 2 3 A\r\r\n\n4 5 6 B\r\n") << QStringList{"A", "B"};
+    QTest::newRow("header line with more on it") << QByteArray("GIMP Palette 2\n1 2 3 A") << QStringList{"A"};
+    // The header line itself never holds a colour.
+    QTest::newRow("numbers on the header line") << QByteArray("GIMP Palette 7 8 9 X\n1 2 3 A") << QStringList{"A"};
+}
+
+void PaletteExchangeTest::gimpLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const auto palette = readGimpPalette(bytes);
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, names.size());
+    for (int m = 0; m < palette->fileColours; ++m)
+        QCOMPARE(palette->names[m], names[m]);
+    QCOMPARE(describe(palette->colours[0]), QStringLiteral("1,2,3"));
 }
 
 QTEST_GUILESS_MAIN(PaletteExchangeTest)
