@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colourdetails/colourdetailsopener.h"
 
+#include "platform/screenfit.h"
+
 #include <QScreen>
 
 #include <algorithm>
@@ -87,9 +89,13 @@ void ColourDetailsOpener::placeWindow()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    // The frame is not known before the window is first shown: the owner's borders stand in for it.
+    // The frame is not known before the window is first shown: the owner's borders stand in
+    // for it, or a usual window manager's frame where the owner has none yet (a bare X server
+    // draws none, a desktop's window manager may add one later).
     const QRect ownerFrame = m_owner->frameGeometry();
-    const QSize borders = ownerFrame.size() - m_owner->geometry().size();
+    const QSize ownerBorders = ownerFrame.size() - m_owner->geometry().size();
+    const QSize assumed = available.size() - clientRoom(m_window).size();
+    const QSize borders = ownerBorders.expandedTo(assumed);
     // Never taller or wider than the area: the rows scroll instead.
     const QSize client = m_window->sizeHint().boundedTo(available.size() - borders);
     m_window->resize(client);
