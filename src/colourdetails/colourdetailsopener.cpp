@@ -10,6 +10,13 @@
 
 namespace huebix {
 
+namespace {
+
+// During a drag the details catch up once in this many display frames.
+constexpr int FramesPerCatchUp = 3;
+
+} // namespace
+
 ColourDetailsOpener::ColourDetailsOpener(ClipboardService& clipboard, QWidget* owner, Source source)
     : m_clipboard(clipboard)
     , m_owner(owner)
@@ -53,7 +60,7 @@ void ColourDetailsOpener::refresh()
         if (!m_deferred.isActive()) {
             const QScreen* screen = open->screen();
             const qreal rate = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
-            m_deferred.start(static_cast<int>(3000.0 / rate));
+            m_deferred.start(static_cast<int>(1000.0 * FramesPerCatchUp / rate));
         }
         return;
     }

@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBrush>
 #include <QHash>
+#include <QMap>
 #include <QPainter>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -344,11 +346,15 @@ void FrmColourDetails::showColours(const ColourDetailsInput& input)
         QTableWidgetItem* preview = m_marks->item(row, 2);
         setTextIfChanged(preview, SampleText);
         if (preview->foreground().color() != text || preview->background().color() != back) {
-            preview->setForeground(text);
-            preview->setBackground(back);
-            // The swatch's colours are its content: a screen reader gets them as text.
-            preview->setData(Qt::AccessibleTextRole,
-                             QStringLiteral("%1 in %2 on %3").arg(SampleText, cssHexText(colour), cssHexText(other)));
+            // In one change, so the cell is told to repaint once. The swatch's colours are
+            // its content: a screen reader gets them as text.
+            const QMap<int, QVariant> roles = {
+                {Qt::ForegroundRole, QBrush(text)},
+                {Qt::BackgroundRole, QBrush(back)},
+                {Qt::AccessibleTextRole,
+                 QStringLiteral("%1 in %2 on %3").arg(SampleText, cssHexText(colour), cssHexText(other))},
+            };
+            m_marks->model()->setItemData(m_marks->model()->index(row, 2), roles);
         }
         ++row;
     }
@@ -378,6 +384,9 @@ void FrmColourDetails::copyRow(int row)
 
 void FrmColourDetails::showCopied(const QString& text)
 {
+    // Nothing confirmed, nothing to clear: the common case on every frame of a drag.
+    if (text.isEmpty() && m_copied->text().isEmpty())
+        return;
     const QString confirmation = text.isEmpty() ? QString() : QStringLiteral("Copied ") + text;
     m_copied->setText(confirmation);
     m_copied->setVisible(!confirmation.isEmpty());
