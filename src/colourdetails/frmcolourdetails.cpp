@@ -211,6 +211,9 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         // the field, eleven times on every frame of a drag; the field's own background still
         // marks it out.
         field->setFrame(false);
+        // The field fills its whole rectangle with its background: what lies under it need
+        // not be painted first.
+        field->setAttribute(Qt::WA_OpaquePaintEvent);
         field->setAccessibleName(captions()[r]);
         field->setMinimumWidth(fieldWidth);
         caption->setBuddy(field);
