@@ -13,7 +13,7 @@ namespace huebix {
 namespace {
 
 // During a drag the details catch up once in this many display frames.
-constexpr int FramesPerCatchUp = 3;
+constexpr int FramesPerCatchUp = 4;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void ColourDetailsOpener::refresh()
         return;
     if (m_defer && m_defer()) {
         // A drag changes the colour faster than the screen shows it, and the user watches
-        // the main window: the details catch up every third frame, in one pass.
+        // the main window: the details catch up every fourth frame, in one pass.
         if (!m_deferred.isActive()) {
             const QScreen* screen = open->screen();
             const qreal rate = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
