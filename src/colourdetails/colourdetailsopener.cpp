@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colourdetails/colourdetailsopener.h"
 
+#include "platform/screenfit.h"
+
 #include <QScreen>
 
 #include <algorithm>
 #include <utility>
 
 namespace huebix {
+
+namespace {
+
+// During a drag the details catch up once in this many display frames.
+constexpr int FramesPerCatchUp = 4;
+
+} // namespace
 
 ColourDetailsOpener::ColourDetailsOpener(ClipboardService& clipboard, QWidget* owner, Source source)
     : m_clipboard(clipboard)
@@ -47,11 +56,11 @@ void ColourDetailsOpener::refresh()
         return;
     if (m_defer && m_defer()) {
         // A drag changes the colour faster than the screen shows it, and the user watches
-        // the main window: the details catch up every third frame, in one pass.
+        // the main window: the details catch up every fourth frame, in one pass.
         if (!m_deferred.isActive()) {
             const QScreen* screen = open->screen();
             const qreal rate = screen && screen->refreshRate() >= 1.0 ? screen->refreshRate() : 60.0;
-            m_deferred.start(static_cast<int>(3000.0 / rate));
+            m_deferred.start(static_cast<int>(1000.0 * FramesPerCatchUp / rate));
         }
         return;
     }
@@ -87,9 +96,13 @@ void ColourDetailsOpener::placeWindow()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    // The frame is not known before the window is first shown: the owner's borders stand in for it.
+    // The frame is not known before the window is first shown: the owner's borders stand in
+    // for it, or a usual window manager's frame where the owner has none yet (a bare X server
+    // draws none, a desktop's window manager may add one later).
     const QRect ownerFrame = m_owner->frameGeometry();
-    const QSize borders = ownerFrame.size() - m_owner->geometry().size();
+    const QSize ownerBorders = ownerFrame.size() - m_owner->geometry().size();
+    const QSize assumed = available.size() - clientRoom(m_window).size();
+    const QSize borders = ownerBorders.expandedTo(assumed);
     // Never taller or wider than the area: the rows scroll instead.
     const QSize client = m_window->sizeHint().boundedTo(available.size() - borders);
     m_window->resize(client);

@@ -25,7 +25,7 @@ public:
     FrmColourDetails* open();
 
     // Shows the marks as they are now, when the window is open; cheap when it is not. While
-    // the deferral test says so (a drag is under way), the window follows every third
+    // the deferral test says so (a drag is under way), the window follows every fourth
     // display frame instead, with the marks as they are then.
     void refresh();
     void setDeferralTest(std::function<bool()> defer) { m_defer = std::move(defer); }

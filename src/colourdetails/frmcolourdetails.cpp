@@ -7,6 +7,14 @@
 #include "platform/clipboardservice.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QBrush>
+#include <QHash>
+#include <QMap>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QStyleOptionFocusRect>
 #include <QScrollArea>
 #include <QShortcut>
 
@@ -63,6 +71,66 @@ QTableWidgetItem* readOnlyItem()
     item->setFlags(Qt::ItemIsEnabled);
     return item;
 }
+
+// Paints the marks table's cells: their background, and their text laid out once and kept,
+// where the style would lay it out again on every paint. The preview cells change colour on
+// every frame of a drag while their text stays the same.
+class MarksCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        if (opt.backgroundBrush.style() != Qt::NoBrush)
+            painter->fillRect(opt.rect, opt.backgroundBrush);
+        const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                         : opt.palette.color(group, QPalette::Text));
+        const QStaticText& text = laidOut(opt.text, opt.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect room = opt.rect.adjusted(margin, 0, -margin, 0);
+        painter->drawStaticText(QPointF(room.left(), room.top() + (room.height() - text.size().height()) / 2.0), text);
+        painter->restore();
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = opt.rect;
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor = opt.palette.color(group, QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    const QStaticText& laidOut(const QString& text, const QFont& font) const
+    {
+        if (font != m_font) {
+            m_font = font;
+            m_texts.clear();
+        }
+        // The texts of a few thousand contrasts at most, but no need to keep them all.
+        if (m_texts.size() > 512)
+            m_texts.clear();
+        auto found = m_texts.find(text);
+        if (found == m_texts.end()) {
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            found = m_texts.insert(text, laid);
+        }
+        return found.value();
+    }
+
+    mutable QFont m_font;
+    mutable QHash<QString, QStaticText> m_texts;
+};
 
 } // namespace
 
@@ -143,6 +211,9 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
         // the field, eleven times on every frame of a drag; the field's own background still
         // marks it out.
         field->setFrame(false);
+        // The field fills its whole rectangle with its background: what lies under it need
+        // not be painted first.
+        field->setAttribute(Qt::WA_OpaquePaintEvent);
         field->setAccessibleName(captions()[r]);
         field->setMinimumWidth(fieldWidth);
         caption->setBuddy(field);
@@ -191,6 +262,7 @@ FrmColourDetails::FrmColourDetails(ClipboardService& clipboard, QWidget* owner)
     header->resizeSection(2, fontMetrics().horizontalAdvance(SampleText) + padding);
     m_marks->setMinimumWidth(header->sectionSize(1) + header->sectionSize(2)
                              + fontMetrics().horizontalAdvance(QStringLiteral("Type a colour name")) + padding);
+    m_marks->setItemDelegate(new MarksCellDelegate(m_marks));
     m_marks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_marks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < m_marks->rowCount(); ++row) {
@@ -277,11 +349,15 @@ void FrmColourDetails::showColours(const ColourDetailsInput& input)
         QTableWidgetItem* preview = m_marks->item(row, 2);
         setTextIfChanged(preview, SampleText);
         if (preview->foreground().color() != text || preview->background().color() != back) {
-            preview->setForeground(text);
-            preview->setBackground(back);
-            // The swatch's colours are its content: a screen reader gets them as text.
-            preview->setData(Qt::AccessibleTextRole,
-                             QStringLiteral("%1 in %2 on %3").arg(SampleText, cssHexText(colour), cssHexText(other)));
+            // In one change, so the cell is told to repaint once. The swatch's colours are
+            // its content: a screen reader gets them as text.
+            const QMap<int, QVariant> roles = {
+                {Qt::ForegroundRole, QBrush(text)},
+                {Qt::BackgroundRole, QBrush(back)},
+                {Qt::AccessibleTextRole,
+                 QStringLiteral("%1 in %2 on %3").arg(SampleText, cssHexText(colour), cssHexText(other))},
+            };
+            m_marks->model()->setItemData(m_marks->model()->index(row, 2), roles);
         }
         ++row;
     }
@@ -311,6 +387,9 @@ void FrmColourDetails::copyRow(int row)
 
 void FrmColourDetails::showCopied(const QString& text)
 {
+    // Nothing confirmed, nothing to clear: the common case on every frame of a drag.
+    if (text.isEmpty() && m_copied->text().isEmpty())
+        return;
     const QString confirmation = text.isEmpty() ? QString() : QStringLiteral("Copied ") + text;
     m_copied->setText(confirmation);
     m_copied->setVisible(!confirmation.isEmpty());

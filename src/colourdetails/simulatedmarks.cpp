@@ -4,7 +4,9 @@
 #include "colour/colourspaces.h"
 #include "colour/detailtexts.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -33,12 +35,19 @@ void SimulatedMarks::setColours(const MarkColourTable& colours)
 {
     if (colours == m_colours)
         return;
+    // A drag changes one mark: only its swatch is painted again.
+    QRegion changed;
+    for (int mark = 0; mark < MarkCount; ++mark) {
+        const auto k = static_cast<size_t>(mark);
+        if (colours[k] != m_colours[k])
+            changed += swatchRect(mark);
+    }
     m_colours = colours;
     QStringList parts;
     for (int mark = 0; mark < MarkCount; ++mark)
         parts << QStringLiteral("mark %1 %2").arg(mark + 1).arg(cssHexText(m_colours[static_cast<size_t>(mark)]));
     setAccessibleDescription(parts.join(QStringLiteral(", ")));
-    update();
+    update(changed);
 }
 
 QSize SimulatedMarks::sizeHint() const
@@ -53,19 +62,36 @@ QRect SimulatedMarks::swatchRect(int mark) const
     return {2 + mark * (side + Gap), 2, side, side};
 }
 
-void SimulatedMarks::paintEvent(QPaintEvent*)
+void SimulatedMarks::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The numbers are laid out once, not on every frame of a drag.
+    if (m_numbers.empty() || m_numbersFont != font()) {
+        m_numbersFont = font();
+        m_numbers.clear();
+        for (int mark = 0; mark < MarkCount; ++mark) {
+            QStaticText number(QString::number(mark + 1));
+            number.setTextFormat(Qt::PlainText);
+            number.prepare(QTransform(), font());
+            m_numbers.push_back(number);
+        }
+    }
     for (int mark = 0; mark < MarkCount; ++mark) {
-        const Rgb c = m_colours[static_cast<size_t>(mark)];
         const QRect r = swatchRect(mark);
+        if (!event->region().intersects(r))
+            continue;
+        const Rgb c = m_colours[static_cast<size_t>(mark)];
         painter.fillRect(r, QColor(c.red, c.green, c.blue));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         // The number in black or white, whichever stands out more on the swatch.
         const bool dark = contrastRatio(c, Rgb{0, 0, 0}) < contrastRatio(c, Rgb{255, 255, 255});
         painter.setPen(dark ? Qt::white : Qt::black);
-        painter.drawText(r, Qt::AlignCenter, QString::number(mark + 1));
+        const QStaticText& number = m_numbers[static_cast<size_t>(mark)];
+        const QSizeF size = number.size();
+        painter.drawStaticText(QPointF(r.left() + (r.width() - size.width()) / 2.0,
+                                       r.top() + (r.height() - size.height()) / 2.0),
+                               number);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

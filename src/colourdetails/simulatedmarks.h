@@ -4,7 +4,10 @@
 #include "colour/rgb.h"
 #include "palette/palettestate.h"
 
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
+#include <vector>
 
 namespace huebix {
 
@@ -30,6 +33,8 @@ private:
     QRect swatchRect(int mark) const;
 
     MarkColourTable m_colours{};
+    std::vector<QStaticText> m_numbers;
+    QFont m_numbersFont;
 };
 
 } // namespace huebix

@@ -95,7 +95,7 @@ private slots:
     void placeBeside_data();
     void placeBeside();
     void pacedAndSetOnlyOnChange();
-    void followsADragEverySecondFrame();
+    void followsADragEveryFewFrames();
     void colourVisionRows();
     void followsEveryChange_data();
     void followsEveryChange();
@@ -392,9 +392,9 @@ void TestFrmColourDetails::pacedAndSetOnlyOnChange()
     details->close();
 }
 
-// During a scroll bar drag the window catches up every second frame, with the colour of
+// During a scroll bar drag the window catches up once every few frames, with the colour of
 // then; letting go shows the final colour at once.
-void TestFrmColourDetails::followsADragEverySecondFrame()
+void TestFrmColourDetails::followsADragEveryFewFrames()
 {
     DetailsFixture f;
     f.open();

@@ -5,6 +5,7 @@
 // once for each screen size and display scale (QT_SCALE_FACTOR) on an X server of that size;
 // with HUEBIX_SCREENSHOT_DIR set it also saves what it saw.
 #include "../settings/settingsfixture.h"
+#include "colourdetails/frmcolourdetails.h"
 #include "fakeplatform.h"
 #include "help/frmabout.h"
 #include "help/htmlhelp.h"
@@ -21,6 +22,7 @@
 #include "settings/frmoptions.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,26 @@ private slots:
         QCOMPARE(bar->width(), samples->width());
         for (int cell = 0; cell < ColourBar::CellCount; ++cell)
             QVERIFY(bar->cellRect(cell).width() >= ColourBar::CellWidth);
+
+        // Colour Details opens beside the main window, whole on the screen; where the screen
+        // has room at either side of the main window, it covers none of it.
+        {
+            auto* open = main.findChild<QAction*>(QStringLiteral("mnuToolsColourDetails"));
+            QVERIFY(open);
+            open->trigger();
+            auto* details = main.findChild<FrmColourDetails*>(QStringLiteral("frmColourDetails"));
+            QVERIFY(details);
+            checkFits(details, QStringLiteral("colourdetails"));
+            if (QTest::currentTestFailed())
+                return;
+            const QRect available = details->screen()->availableGeometry();
+            const QRect mainFrame = main.frameGeometry();
+            // The window keeps a small gap to the main window.
+            const int width = details->frameGeometry().width() + 8;
+            const bool room = mainFrame.left() - available.left() >= width || available.right() - mainFrame.right() >= width;
+            QVERIFY2(!room || !details->frameGeometry().intersects(mainFrame), "Colour Details covers the main window");
+            details->close();
+        }
 
         Settings settings;
         RecordingStore store;
