@@ -40,6 +40,16 @@ if(HUEBIX_SANITIZE)
     target_link_options(huebix_drawpictures PRIVATE -fno-sanitize=all)
 endif()
 
+# A cross build cannot run the tool it builds: it takes the one of a build for this machine
+# (scripts/windows.sh builds it), which draws the same pixels with the same Qt.
+set(HUEBIX_HOST_DRAWPICTURES "" CACHE FILEPATH
+    "huebix_drawpictures built for the build machine, used when cross-building")
+if(CMAKE_CROSSCOMPILING AND HUEBIX_HOST_DRAWPICTURES)
+    set(huebix_drawpictures_command ${HUEBIX_HOST_DRAWPICTURES})
+else()
+    set(huebix_drawpictures_command huebix_drawpictures)
+endif()
+
 # huebix_draw_pictures(NAME PREFIX SIDES FILES...): draws FILES at SIDES and compiles the
 # pixels, uncompressed, into huebix_platform under PREFIX.
 function(huebix_draw_pictures name prefix sides)
@@ -56,8 +66,8 @@ function(huebix_draw_pictures name prefix sides)
         OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:huebix_drawpictures> ${out_dir} ${side_list} ${ARGN}
-        DEPENDS huebix_drawpictures ${ARGN}
+            ${huebix_drawpictures_command} ${out_dir} ${side_list} ${ARGN}
+        DEPENDS ${huebix_drawpictures_command} ${ARGN}
         COMMENT "Drawing the ${name} pictures at ${side_list} pixels"
         VERBATIM)
     qt_add_resources(huebix_platform huebix_${name}_drawn

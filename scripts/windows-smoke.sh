@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the Windows build of Huebix under Wine in an Xvfb of its own and checks what a user
+# sees first. Called by scripts/windows.sh --test with the unpacked folder of the zip:
+#   scripts/windows-smoke.sh build-windows/stage
+# Wine keeps its own Windows (registry, profile) in build-windows/wine, made on first use.
+set -euo pipefail
+
+HUEBIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+STAGE="${1:?usage: $0 <folder holding huebix-*-windows-x64>}"
+APP_DIR="$(find "$STAGE" -mindepth 1 -maxdepth 1 -type d -name 'huebix-*-windows-x64' | head -n1)"
+[ -n "$APP_DIR" ] && [ -f "$APP_DIR/huebix.exe" ] || { echo "no huebix.exe under $STAGE" >&2; exit 1; }
+
+export WINEPREFIX="${HUEBIX_WINEPREFIX:-$HUEBIX_ROOT/build-windows/wine}"
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Re-run inside an Xvfb of our own, so neither the desktop nor another test's display is used.
+if [ -z "${HUEBIX_SMOKE_INSIDE_XVFB:-}" ]; then
+    export HUEBIX_SMOKE_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+failed=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+[ -f "$WINEPREFIX/system.reg" ] || { echo "Making the Wine prefix $WINEPREFIX"; wineboot -i >/dev/null 2>&1 || true; }
+
+program=""
+stop_program() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+}
+trap stop_program EXIT
+
+# The program starts and shows its main window with the title of an empty palette.
+(cd "$APP_DIR" && exec wine huebix.exe) >"$APP_DIR/../smoke-huebix.log" 2>&1 &
+program=$!
+title="Huebix - New palette"
+window=""
+for _ in $(seq 1 120); do
+    window="$(xdotool search --name "^$title\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.5
+done
+if [ -n "$window" ]; then
+    pass "the main window shows \"$title\""
+    import -window root "$APP_DIR/../smoke-start.png" 2>/dev/null || true
+else
+    fail "no window titled \"$title\" within 60 s (log: $APP_DIR/../smoke-huebix.log)"
+fi
+
+[ "$failed" -eq 0 ] || exit 1
+echo "Windows smoke test passed (screenshot: $APP_DIR/../smoke-start.png)"
