@@ -46,8 +46,10 @@ set(HUEBIX_HOST_DRAWPICTURES "" CACHE FILEPATH
     "huebix_drawpictures built for the build machine, used when cross-building")
 if(CMAKE_CROSSCOMPILING AND HUEBIX_HOST_DRAWPICTURES)
     set(huebix_drawpictures_command ${HUEBIX_HOST_DRAWPICTURES})
+    set(huebix_drawpictures_depends ${HUEBIX_HOST_DRAWPICTURES})
 else()
-    set(huebix_drawpictures_command huebix_drawpictures)
+    set(huebix_drawpictures_command $<TARGET_FILE:huebix_drawpictures>)
+    set(huebix_drawpictures_depends huebix_drawpictures)
 endif()
 
 # huebix_draw_pictures(NAME PREFIX SIDES FILES...): draws FILES at SIDES and compiles the
@@ -67,7 +69,7 @@ function(huebix_draw_pictures name prefix sides)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             ${huebix_drawpictures_command} ${out_dir} ${side_list} ${ARGN}
-        DEPENDS ${huebix_drawpictures_command} ${ARGN}
+        DEPENDS ${huebix_drawpictures_depends} ${ARGN}
         COMMENT "Drawing the ${name} pictures at ${side_list} pixels"
         VERBATIM)
     qt_add_resources(huebix_platform huebix_${name}_drawn
