@@ -92,6 +92,12 @@ build_qt() {
     fi
     local qt_src qt_build="$WORK_DIR/build"
     qt_src="$(fetch_source qt6-base "$QT_DEBIAN_VERSION" "qt6-base-$QT_VERSION+dfsg")"
+    # Qt 6.4.2's Windows platform plugin does not compile without OpenGL, which the program
+    # does not use; the fix is one condition.
+    if [ ! -f "$qt_src/.huebix-patched" ]; then
+        patch -d "$qt_src" -p1 --forward < "$HUEBIX_ROOT/scripts/windows/qt6-base-windows-plugin-without-opengl.patch"
+        touch "$qt_src/.huebix-patched"
+    fi
     mkdir -p "$qt_build"
     echo "Building Qt $QT_VERSION for Windows in $qt_build (log: $WORK_DIR/qt-build.log)"
     {
