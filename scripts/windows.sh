@@ -10,6 +10,8 @@
 # Not part of scripts/test.sh: it is slow the first time and needs Wine.
 # HUEBIX_WINDOWS_JOBS (default 6) caps the compile jobs; everything runs under nice.
 set -euo pipefail
+# A failing command inside $(...) stops the script too.
+shopt -s inherit_errexit
 
 HUEBIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QT_VERSION=6.4.2
@@ -74,7 +76,8 @@ fetch_source() {
     if [ ! -f "$WORK_DIR/src/$folder/.huebix-unpacked" ]; then
         ensure_deb_src
         mkdir -p "$WORK_DIR/src"
-        (cd "$WORK_DIR/src" && apt-get source -q "$package=$version" >&2)
+        (cd "$WORK_DIR/src" && apt-get source -q "$package=$version" >&2) || return 1
+        [ -d "$WORK_DIR/src/$folder" ] || return 1
         touch "$WORK_DIR/src/$folder/.huebix-unpacked"
     fi
     echo "$WORK_DIR/src/$folder"
@@ -102,8 +105,7 @@ build_qt() {
     echo "Building Qt $QT_VERSION for Windows in $qt_build (log: $WORK_DIR/qt-build.log)"
     {
         date -u +"start %FT%TZ"
-        if [ ! -f "$qt_build/build.ninja" ]; then
-            "${NICE[@]}" cmake -S "$qt_src" -B "$qt_build" -G Ninja \
+        { [ -f "$qt_build/build.ninja" ] || "${NICE[@]}" cmake -S "$qt_src" -B "$qt_build" -G Ninja \
                 -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
                 -DCMAKE_BUILD_TYPE=Release \
                 -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
@@ -119,11 +121,10 @@ build_qt() {
                 -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
                 -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
                 -DFEATURE_tabletevent=OFF \
-                -DFEATURE_dbus=ON -DFEATURE_dbus_linked=OFF
-        fi
-        "${NICE[@]}" cmake --build "$qt_build" --parallel "$JOBS"
-        "${NICE[@]}" cmake --install "$qt_build"
-        date -u +"end %FT%TZ"
+                -DFEATURE_dbus=ON -DFEATURE_dbus_linked=OFF; } \
+        && "${NICE[@]}" cmake --build "$qt_build" --parallel "$JOBS" \
+        && "${NICE[@]}" cmake --install "$qt_build" \
+        && date -u +"end %FT%TZ"
     } >> "$WORK_DIR/qt-build.log" 2>&1 || {
         echo "The Qt build failed; see $WORK_DIR/qt-build.log" >&2; tail -30 "$WORK_DIR/qt-build.log" >&2; exit 1; }
 }
@@ -134,18 +135,22 @@ QT_SVG_DEBIAN_VERSION="$QT_VERSION-2"
 build_qt_svg() {
     [ -f "$QT_PREFIX/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] && return 0
     local svg_src svg_build="$WORK_DIR/build-svg"
-    svg_src="$(fetch_source qt6-svg "$QT_SVG_DEBIAN_VERSION" "qt6-svg-$QT_VERSION")"
+    if ! svg_src="$(fetch_source qt6-svg "$QT_SVG_DEBIAN_VERSION" "qt6-svg-$QT_VERSION")"; then
+        echo "No source of qt6-svg $QT_SVG_DEBIAN_VERSION: building without Qt SVG" \
+             "(the toolbar pictures are then all drawn at build time)" >&2
+        return 0
+    fi
     echo "Building Qt SVG $QT_VERSION for Windows (log: $WORK_DIR/qt-svg-build.log)"
     {
         date -u +"start %FT%TZ"
-        [ -f "$svg_build/build.ninja" ] || "${NICE[@]}" cmake -S "$svg_src" -B "$svg_build" -G Ninja \
+        { [ -f "$svg_build/build.ninja" ] || "${NICE[@]}" cmake -S "$svg_src" -B "$svg_build" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DHUEBIX_WINDOWS_PREFIX_PATH="$QT_PREFIX" \
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
             -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-        "${NICE[@]}" cmake --build "$svg_build" --parallel "$JOBS"
-        "${NICE[@]}" cmake --install "$svg_build"
-        date -u +"end %FT%TZ"
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF; } \
+        && "${NICE[@]}" cmake --build "$svg_build" --parallel "$JOBS" \
+        && "${NICE[@]}" cmake --install "$svg_build" \
+        && date -u +"end %FT%TZ"
     } >> "$WORK_DIR/qt-svg-build.log" 2>&1 || {
         echo "The Qt SVG build failed; see $WORK_DIR/qt-svg-build.log" >&2; exit 1; }
 }
@@ -217,11 +222,12 @@ package_zip() {
     mkdir -p "$folder/platforms" "$folder/imageformats" "$folder/styles"
     cp "$CROSS_BUILD/bin/huebix.exe" "$CROSS_BUILD/bin/huebix.chm" "$folder/"
     local dll
-    for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Svg Qt6DBus; do
+    for dll in Qt6Core Qt6Gui Qt6Widgets Qt6DBus; do
         cp "$QT_PREFIX/bin/$dll.dll" "$folder/"
     done
+    [ -f "$QT_PREFIX/bin/Qt6Svg.dll" ] && cp "$QT_PREFIX/bin/Qt6Svg.dll" "$folder/"
     cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$folder/platforms/"
-    cp "$QT_PREFIX/plugins/imageformats/"{qsvg,qico,qgif,qjpeg}.dll "$folder/imageformats/"
+    cp "$QT_PREFIX/plugins/imageformats/"q*.dll "$folder/imageformats/"
     cp "$QT_PREFIX/plugins/styles/"*.dll "$folder/styles/" 2>/dev/null || true
     cp "$DEPS_PREFIX/bin/lcms2.dll" "$DEPS_PREFIX/bin/chm.dll" "$folder/"
     for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do

@@ -3,7 +3,6 @@
 # and the window icon. They are drawn when the program is built, at the sizes start-up
 # needs, so start-up neither parses SVG nor loads Qt SVG; other sizes are drawn at run time
 # through the SVG image plugin of Qt's SVG module.
-find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(HUEBIX_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 set(HUEBIX_TOOLBAR_ICONS
@@ -80,5 +79,12 @@ function(huebix_draw_pictures name prefix sides)
     )
 endfunction()
 
-huebix_draw_pictures(toolbar /toolbar "16;32" ${HUEBIX_TOOLBAR_ICON_FILES})
+# Windows scales the desktop by 100 %, 125 %, 150 %, 175 % and 200 %; without Qt SVG to draw the
+# in-between sizes at run time, they are all drawn here.
+if(WIN32 AND NOT TARGET Qt6::Svg)
+    set(huebix_toolbar_sides "16;20;24;28;32")
+else()
+    set(huebix_toolbar_sides "16;32")
+endif()
+huebix_draw_pictures(toolbar /toolbar "${huebix_toolbar_sides}" ${HUEBIX_TOOLBAR_ICON_FILES})
 huebix_draw_pictures(app /app "16;24;32;48" ${HUEBIX_APP_ICON_FILE})
