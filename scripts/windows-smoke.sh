@@ -26,6 +26,10 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 [ -f "$WINEPREFIX/system.reg" ] || { echo "Making the Wine prefix $WINEPREFIX"; wineboot -i >/dev/null 2>&1 || true; }
 
+# A key left by an earlier run must not pass for this run's.
+timeout 30 wine reg delete 'HKCU\Software\Orvande\Huebix 2004' /f >/dev/null 2>&1 || true
+wineserver -w 2>/dev/null || true
+
 program=""
 stop_program() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
@@ -49,6 +53,33 @@ if [ -n "$window" ]; then
     import -window root "$APP_DIR/../smoke-start.png" 2>/dev/null || true
 else
     fail "no window titled \"$title\" within 60 s (log: $APP_DIR/../smoke-huebix.log)"
+fi
+
+# The colour the program starts with is put on the clipboard; Wine hands its clipboard to
+# the X server, so reading the X CLIPBOARD reads what the program put on Windows' clipboard.
+if [ -n "$window" ]; then
+    clip=""
+    for _ in $(seq 1 20); do
+        clip="$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)"
+        [ "$clip" = "#FF0000" ] && break
+        sleep 0.5
+    done
+    if [ "$clip" = "#FF0000" ]; then pass "#FF0000 is on the clipboard"
+    else fail "the clipboard holds \"$clip\", not #FF0000"; fi
+
+    # Closing the window the way Windows does (WM_CLOSE) lets the program end as a user's
+    # close would, and its settings key is then in Wine's registry.
+    timeout 30 wine taskkill /im huebix.exe >/dev/null 2>&1 || true
+    for _ in $(seq 1 40); do kill -0 "$program" 2>/dev/null || break; sleep 0.5; done
+    if kill -0 "$program" 2>/dev/null; then fail "the program did not end on WM_CLOSE"
+    else pass "the program ends when its window is closed"; fi
+    program=""
+    wineserver -w 2>/dev/null || true
+    if grep -qF '[Software\\Orvande\\Huebix 2004]' "$WINEPREFIX/user.reg"; then
+        pass "the settings key HKEY_CURRENT_USER\\Software\\Orvande\\Huebix 2004 is in Wine's registry"
+    else
+        fail "no key Software\\Orvande\\Huebix 2004 in $WINEPREFIX/user.reg"
+    fi
 fi
 
 [ "$failed" -eq 0 ] || exit 1

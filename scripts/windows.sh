@@ -35,7 +35,7 @@ esac
 
 # Besides the project's own packages (scripts/setup.sh): the cross compiler, pkg-config's
 # cross wrapper, Wine, and what the smoke test drives Wine with.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 zip perl
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 zip perl xclip
                   xdotool imagemagick)
 # shellcheck source=setup.sh
 source "$HUEBIX_ROOT/scripts/setup.sh"
@@ -234,7 +234,8 @@ package_zip() {
         cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$folder/"
     done
     cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$folder/"
-    x86_64-w64-mingw32-strip --strip-unneeded "$folder"/*.exe
+    # Debug symbols (the MinGW runtime carries 20 MB of them) stay out of the download.
+    x86_64-w64-mingw32-strip --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
     rm -f "$BUILD_DIR/$name.zip"
     (cd "$STAGE" && zip -qr9 "$BUILD_DIR/$name.zip" "$name")
     echo "$BUILD_DIR/$name.zip ($(du -h "$BUILD_DIR/$name.zip" | cut -f1))"
