@@ -67,6 +67,25 @@ if [ -n "$window" ]; then
     if [ "$clip" = "#FF0000" ]; then pass "#FF0000 is on the clipboard"
     else fail "the clipboard holds \"$clip\", not #FF0000"; fi
 
+    # F1 opens the help viewer on the main window's page: chm.dll is loaded and reads the
+    # help file beside the program.
+    xdotool windowfocus "$window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key F1
+    help_title="Huebix Help - The Huebix main window"
+    help_window=""
+    for _ in $(seq 1 30); do
+        help_window="$(xdotool search --name "^$help_title\$" 2>/dev/null | head -n1 || true)"
+        [ -n "$help_window" ] && break
+        sleep 0.5
+    done
+    if [ -n "$help_window" ]; then
+        pass "F1 opens \"$help_title\""
+        import -window root "$APP_DIR/../smoke-help.png" 2>/dev/null || true
+    else
+        fail "F1 showed no window titled \"$help_title\""
+    fi
+
     # Closing the window the way Windows does (WM_CLOSE) lets the program end as a user's
     # close would, and its settings key is then in Wine's registry.
     timeout 30 wine taskkill /im huebix.exe >/dev/null 2>&1 || true
