@@ -53,6 +53,7 @@ const std::map<std::string, double>& budgets()
         {"ScrollBarDrag256", 256.0}, // the same step 256 times: never behind the pointer
         {"NearestJavaScriptName", 1.0}, // the nearest-name search of one colour, over all of them
         {"ReadPaletteFileAtLimit", 5.0}, // Open's read of the largest file it reads
+        {"LoadSettingsBesideHugeFile", 20.0}, // a start beside a settings file of 2 GB
     };
     return table;
 }

@@ -10,9 +10,9 @@ HUEBIX_BUILD="${HUEBIX_BUILD:-$HUEBIX_ROOT/build}"
 # Debian packages for building, running and testing.
 HUEBIX_PACKAGES=(
     cmake ninja-build g++ pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
     libchm-dev fp-utils liblcms2-dev
-    xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev at-spi2-core
+    xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev libxcb-damage0-dev at-spi2-core
     xserver-xorg-core xserver-xorg-video-dummy
     clang libclang-rt-14-dev
     librsvg2-bin desktop-file-utils appstream xdotool x11-utils imagemagick dpkg-dev

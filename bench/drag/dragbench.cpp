@@ -11,13 +11,16 @@
 // and of the X server from /proc before and after, and watches the program's window with
 // the DAMAGE extension: a burst of damage (notifications less than a millisecond apart) is
 // one repaint, and a step's latency is the time from sending the step to the start of the
-// next repaint.
+// next repaint. During a screen pick the loupe beside the pointer (a window of its own) is
+// watched the same way: its row gives its step-to-repaint latency.
 //
 // With --check, the budgets are checked: the program's CPU per scroll bar step at most
 // 1.1 times the floor's, and the 95th percentile of step-to-repaint latency at most one
 // frame (16.7 ms). The rounds are split into two interleaved halves; a ratio fails only
 // when both halves miss, and the latency fails only when the floor itself, on the same
 // machine at the same time, keeps within the frame (otherwise it measures the load).
+// A third program is Huebix again with its Colour Details window open (F6 once it has
+// started): its CPU per scroll bar step is at most 1.3 times that of Huebix without it.
 // A missed budget ends the tool with status 3.
 //
 // usage: huebix_dragbench [--rounds N] [--steps N] [--pick-moves N] [--check]
@@ -109,6 +112,7 @@ struct DragResult {
     double repaintsPerStep = 0;
     std::vector<double> latencies;
     int unpaintedSteps = 0; // steps with no repaint after them
+    DragResult* loupe = nullptr; // where the loupe's repaints go, when they are wanted
 };
 
 class XSession : private xbench::DamageConnection {
@@ -207,6 +211,34 @@ public:
         xcb_flush(m_conn);
     }
 
+    // Presses and lets go the key that gives the keysym, in the focused window.
+    void key(uint32_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_conn);
+        const int first = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            m_conn, xcb_get_keyboard_mapping(m_conn, static_cast<xcb_keycode_t>(first), static_cast<uint8_t>(count)),
+            nullptr);
+        if (!map)
+            throw std::runtime_error("cannot read the keyboard mapping");
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        int keycode = 0;
+        for (int k = 0; k < count * map->keysyms_per_keycode && keycode == 0; ++k) {
+            if (syms[k] == keysym)
+                keycode = first + k / map->keysyms_per_keycode;
+        }
+        free(map);
+        if (keycode == 0)
+            throw std::runtime_error("no key gives the keysym");
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_test_fake_input(m_conn, type, static_cast<uint8_t>(keycode), XCB_CURRENT_TIME, m_root, 0, 0, 0);
+            xcb_flush(m_conn);
+            settle(30);
+        }
+        settle(500);
+    }
+
     void click(int x, int y)
     {
         moveTo(x, y);
@@ -218,44 +250,63 @@ public:
     }
 
     // One drag: press at from, move through the points at 125 Hz, let go; measured.
-    DragResult drag(const Running& r, pid_t server, DragPoint from, const std::vector<DragPoint>& points)
+    DragResult drag(const Running& r, pid_t server, DragPoint from, const std::vector<DragPoint>& points,
+                    DragResult* loupe = nullptr)
     {
         moveTo(from.x, from.y);
         settle(100);
         m_damageTimes.clear();
+        m_loupeTimes.clear();
+        const auto noteLoupe = [this](xcb_generic_event_t* e) { watchLoupe(e); };
         const long long cpu0 = cpuNanoseconds(r.pid);
         const long long server0 = server ? cpuNanoseconds(server) : 0;
         button(true);
         const Clock::time_point t0 = Clock::now();
         std::vector<Clock::time_point> sent;
         for (size_t i = 0; i < points.size(); ++i) {
-            pump(t0 + std::chrono::microseconds(8000 * (i + 1)), [](xcb_generic_event_t*) {});
+            pump(t0 + std::chrono::microseconds(8000 * (i + 1)), noteLoupe);
             moveTo(points[i].x, points[i].y);
             sent.push_back(Clock::now());
         }
-        pump(Clock::now() + std::chrono::milliseconds(50), [](xcb_generic_event_t*) {});
+        pump(Clock::now() + std::chrono::milliseconds(50), noteLoupe);
         button(false);
         settle(200);
         const long long cpu1 = cpuNanoseconds(r.pid);
         const long long server1 = server ? cpuNanoseconds(server) : 0;
 
-        // Bursts of damage less than a millisecond apart are one repaint.
-        std::vector<Clock::time_point> repaints;
-        for (const Clock::time_point t : m_damageTimes) {
-            if (repaints.empty() || msBetween(m_lastOfBurst, t) > 1.0)
-                repaints.push_back(t);
-            m_lastOfBurst = t;
-        }
         DragResult result;
         const double steps = static_cast<double>(points.size());
         result.programMsPerStep = static_cast<double>(cpu1 - cpu0) / 1e6 / steps;
         result.serverMsPerStep = static_cast<double>(server1 - server0) / 1e6 / steps;
+        followRepaints(m_damageTimes, t0, sent, result);
+        if (loupe) {
+            *loupe = DragResult{};
+            loupe->programMsPerStep = result.programMsPerStep;
+            loupe->serverMsPerStep = result.serverMsPerStep;
+            followRepaints(m_loupeTimes, t0, sent, *loupe);
+        }
+        return result;
+    }
+
+private:
+    // Repaints per step and each step's latency to the next repaint, from damage times.
+    static void followRepaints(const std::vector<Clock::time_point>& damage, Clock::time_point t0,
+                               const std::vector<Clock::time_point>& sent, DragResult& result)
+    {
+        // Bursts of damage less than a millisecond apart are one repaint.
+        std::vector<Clock::time_point> repaints;
+        Clock::time_point lastOfBurst;
+        for (const Clock::time_point t : damage) {
+            if (repaints.empty() || msBetween(lastOfBurst, t) > 1.0)
+                repaints.push_back(t);
+            lastOfBurst = t;
+        }
         size_t during = 0;
         for (const Clock::time_point t : repaints) {
             if (t > t0)
                 ++during;
         }
-        result.repaintsPerStep = static_cast<double>(during) / steps;
+        result.repaintsPerStep = static_cast<double>(during) / static_cast<double>(sent.size());
         size_t k = 0;
         for (const Clock::time_point s : sent) {
             while (k < repaints.size() && repaints[k] < s)
@@ -265,10 +316,23 @@ public:
             else
                 result.latencies.push_back(msBetween(s, repaints[k]));
         }
-        return result;
     }
 
-private:
+    // The loupe maps at a pick's press (an override-redirect window of its own title): it is
+    // watched for damage from then on.
+    void watchLoupe(xcb_generic_event_t* e)
+    {
+        if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY || m_loupe != 0)
+            return;
+        const auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
+        if (!me->override_redirect || windowTitle(me->window) != "Huebix Loupe")
+            return;
+        m_loupe = me->window;
+        m_loupeDamage = xcb_generate_id(m_conn);
+        xcb_damage_create(m_conn, m_loupeDamage, m_loupe, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(m_conn);
+    }
+
     // Handles events until the deadline: damage of the watched window is timed and
     // subtracted, everything else goes to handle.
     template <typename Handler>
@@ -283,6 +347,8 @@ private:
                     xcb_flush(m_conn);
                     if (m_watched && de->drawable == m_watched)
                         m_damageTimes.push_back(Clock::now());
+                    else if (m_loupe && de->drawable == m_loupe)
+                        m_loupeTimes.push_back(Clock::now());
                 } else {
                     handle(e);
                 }
@@ -313,7 +379,9 @@ private:
     xcb_damage_damage_t m_damage = 0;
     xcb_window_t m_watched = 0;
     std::vector<Clock::time_point> m_damageTimes;
-    Clock::time_point m_lastOfBurst;
+    xcb_window_t m_loupe = 0;
+    xcb_damage_damage_t m_loupeDamage = 0;
+    std::vector<Clock::time_point> m_loupeTimes;
 };
 
 struct Series {
@@ -393,6 +461,7 @@ int main(int argc, char* argv[])
         std::vector<Running> programs;
         programs.push_back(x.start("huebix", executables[0], "Huebix - New palette"));
         programs.push_back(x.start("floor", executables[1], "Huebix floor"));
+        programs.push_back(x.start("details", executables[0], "Huebix - New palette"));
         // Every drag starts from the bar's smallest value, so the steps never run into its
         // end: the thumb is first dragged (unmeasured) far to the left.
         const auto resetThumb = [&](Running& p, DragPoint o) {
@@ -404,9 +473,14 @@ int main(int argc, char* argv[])
             p.thumb = p.targets.thumbAtMinimum;
         };
         for (Running& p : programs) {
-            p.targets = targets.at(p.label);
+            p.targets = targets.at(p.label == "details" ? "huebix" : p.label);
             x.focus(p);
             const DragPoint o = x.origin(p);
+            if (p.label == "details") {
+                // F6 in the main window opens Colour Details beside it.
+                x.click(o.x + p.targets.sample.x, o.y + p.targets.sample.y);
+                x.key(0xffc3);
+            }
             p.thumb = p.targets.thumb;
             resetThumb(p, o);
             if (p.targets.pickMode.x != 0)
@@ -415,6 +489,7 @@ int main(int argc, char* argv[])
         }
 
         std::vector<Series> barSeries(programs.size()), pickSeries(programs.size());
+        Series loupeSeries;
         for (int round = 0; round < rounds; ++round) {
             for (size_t k = 0; k < programs.size(); ++k) {
                 const size_t i = (k + static_cast<size_t>(round)) % programs.size();
@@ -436,7 +511,10 @@ int main(int argc, char* argv[])
                 for (int s = 1; s < pickMoves; ++s)
                     moves.push_back({static_cast<int>(std::lround(1279.0 * s / (pickMoves - 1))), sample.y});
                 moves.push_back(sample);
-                pickSeries[i].add(round, x.drag(p, server, sample, moves));
+                DragResult loupe;
+                pickSeries[i].add(round, x.drag(p, server, sample, moves, i == 0 ? &loupe : nullptr));
+                if (i == 0)
+                    loupeSeries.add(round, loupe);
                 x.unfocus();
             }
         }
@@ -452,6 +530,7 @@ int main(int argc, char* argv[])
             printRow("scroll bar", programs[i].label, barSeries[i]);
         for (size_t i = 0; i < programs.size(); ++i)
             printRow("screen pick", programs[i].label, pickSeries[i]);
+        printRow("pick loupe", programs[0].label, loupeSeries);
 
         const Series& subject = barSeries[0];
         const Series& floorRun = barSeries[1];
@@ -460,6 +539,8 @@ int main(int argc, char* argv[])
         const double ratioOdd = median(subject.program[1]) / median(floorRun.program[1]);
         std::printf("\nhuebix CPU per scroll bar step / floor's: %.3f (halves %.3f and %.3f)\n", ratio, ratioEven,
                     ratioOdd);
+        std::printf("huebix CPU per scroll bar step with Colour Details open / without: %.3f\n",
+                    median(Series::both(barSeries[2].program)) / median(Series::both(subject.program)));
         if (!check)
             return 0;
 
@@ -479,6 +560,28 @@ int main(int argc, char* argv[])
             const bool load = over && floorP95 > 16.7;
             met = met && (!over || load);
             std::printf("  %-44s %9.2f <= %5.1f %s\n", "step-to-repaint latency p95, ms", p95, 16.7,
+                        !over ? "ok"
+                        : load ? "reported: the floor lags too (load)"
+                               : "MISSED");
+        }
+        {
+            const Series& details = barSeries[2];
+            const double withDetails = median(Series::both(details.program)) / median(Series::both(subject.program));
+            const double even = median(details.program[0]) / median(subject.program[0]);
+            const double odd = median(details.program[1]) / median(subject.program[1]);
+            const bool missed = even > 1.3 && odd > 1.3;
+            met = met && !missed;
+            std::printf("  %-44s %9.3f <= %5.2f %s\n", "CPU per step, Colour Details open / closed", withDetails, 1.3,
+                        missed ? "MISSED" : "ok");
+        }
+        {
+            // The loupe follows the pointer in the same frame as the preview in the window.
+            const double p95 = percentile(loupeSeries.latencies, 95);
+            const double floorP95 = percentile(floorRun.latencies, 95);
+            const bool over = loupeSeries.latencies.empty() || p95 > 16.7;
+            const bool load = over && floorP95 > 16.7;
+            met = met && (!over || load);
+            std::printf("  %-44s %9.2f <= %5.1f %s\n", "pick loupe step-to-repaint latency p95, ms", p95, 16.7,
                         !over ? "ok"
                         : load ? "reported: the floor lags too (load)"
                                : "MISSED");

@@ -4,6 +4,9 @@
 #include "colour/colourspaces.h"
 #include "colour/nearestname.h"
 #include "colour/referencetables.h"
+#include "colour/shortestnumbers.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -11,26 +14,9 @@ namespace huebix {
 
 namespace {
 
-// Whole percent or degree of a value, half away from zero.
-long long whole(double value)
+// units / 10^decimals written out with a point, "0" rather than "-0".
+QString unitsText(long long units, int decimals)
 {
-    return std::llround(value);
-}
-
-// A hue rounded to whole degrees, where a full turn is 0 again.
-long long wholeHue(double hue)
-{
-    const long long h = whole(hue);
-    return h >= 360 ? h - 360 : h;
-}
-
-} // namespace
-
-QString fixedText(double value, int decimals)
-{
-    // Round in the decimal scale first (half away from zero) and write the integer, so
-    // neither the C locale nor printf's own rounding of binary fractions decides a digit.
-    long long units = std::llround(value * std::pow(10.0, decimals));
     const bool negative = units < 0;
     if (negative)
         units = -units;
@@ -40,7 +26,21 @@ QString fixedText(double value, int decimals)
             digits.prepend(QString(decimals - digits.size() + 1, QLatin1Char('0')));
         digits.insert(digits.size() - decimals, QLatin1Char('.'));
     }
-    return negative ? QLatin1Char('-') + digits : digits;
+    return negative && units != 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString numberText(const WrittenNumber& n)
+{
+    return n.none ? QStringLiteral("none") : unitsText(n.units, n.decimals);
+}
+
+} // namespace
+
+QString fixedText(double value, int decimals)
+{
+    // Round in the decimal scale first (half away from zero) and write the integer, so
+    // neither the C locale nor printf's own rounding of binary fractions decides a digit.
+    return unitsText(std::llround(value * std::pow(10.0, decimals)), decimals);
 }
 
 QString cssHexText(const Rgb& c)
@@ -58,44 +58,44 @@ QString cssRgbText(const Rgb& c)
 
 QString cssHslText(const Rgb& colour)
 {
-    const Hsl hsl = srgbToHsl(colour);
-    return QStringLiteral("hsl(%1 %2% %3%)")
-        .arg(wholeHue(hsl.hue))
-        .arg(whole(hsl.saturation))
-        .arg(whole(hsl.lightness));
+    const WrittenNumbers n = hslNumbers(colour);
+    return QStringLiteral("hsl(%1 %2% %3%)").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
+}
+
+QString cssHwbText(const Rgb& colour)
+{
+    const WrittenNumbers n = hwbNumbers(colour);
+    return QStringLiteral("hwb(%1 %2% %3%)").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
 }
 
 QString hsvText(const Rgb& colour)
 {
-    const Hsv hsv = srgbToHsv(colour);
-    return QStringLiteral("%1\u00B0 %2% %3%")
-        .arg(wholeHue(hsv.hue))
-        .arg(whole(hsv.saturation))
-        .arg(whole(hsv.value));
+    const WrittenNumbers n = hsvNumbers(colour);
+    return QStringLiteral("%1\u00B0 %2% %3%").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
 }
 
 QString cssLabText(const Rgb& colour)
 {
-    const Lab lab = srgbToLabD50(colour);
-    return QStringLiteral("lab(%1 %2 %3)").arg(fixedText(lab.L, 1), fixedText(lab.a, 2), fixedText(lab.b, 2));
+    const WrittenNumbers n = labNumbers(colour);
+    return QStringLiteral("lab(%1 %2 %3)").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
 }
 
 QString cssOklchText(const Rgb& colour)
 {
-    const OkLch lch = srgbToOkLch(colour);
-    QString hue = QStringLiteral("none");
-    if (lch.chroma >= 0.00005) {
-        hue = fixedText(lch.hue, 1);
-        if (hue == QLatin1String("360.0"))
-            hue = QStringLiteral("0.0");
-    }
-    return QStringLiteral("oklch(%1% %2 %3)").arg(fixedText(lch.L * 100, 1), fixedText(lch.chroma, 4), hue);
+    const WrittenNumbers n = okLchNumbers(colour);
+    return QStringLiteral("oklch(%1% %2 %3)").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
+}
+
+QString cssDisplayP3Text(const Rgb& colour)
+{
+    const WrittenNumbers n = displayP3Numbers(colour);
+    return QStringLiteral("color(display-p3 %1 %2 %3)").arg(numberText(n[0]), numberText(n[1]), numberText(n[2]));
 }
 
 QString nearestNameText(const Rgb& colour)
 {
-    const NearestName nearest = findNearestJavaScriptName(colour);
-    const QString name = preferredJavaScriptName(nearest.position);
+    const NearestName nearest = findNearestCssName(colour);
+    const QString name = cssColourName(nearest.position);
     if (nearest.exact)
         return name + QStringLiteral(" (exact)");
     return name + QStringLiteral(", \u0394E ") + fixedText(nearest.deltaE, 1);
@@ -103,9 +103,19 @@ QString nearestNameText(const Rgb& colour)
 
 double truncatedContrast(const Rgb& first, const Rgb& second)
 {
-    // The nudge keeps a ratio that is a whole hundredth in exact arithmetic (21 for black
-    // on white) from losing a hundredth to binary rounding just below it.
-    return std::floor(contrastRatio(first, second) * 100.0 + 1e-7) / 100.0;
+    // (L1 + 0.05) / (L2 + 0.05) as (20 L1 + 1) / (20 L2 + 1): black on white is then 21 / 1
+    // exactly. The cut is checked in long double against the ratio's own terms, so a
+    // quotient rounded up across a hundredth is brought back below it.
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    const long double high = 20.0L * std::max(a, b) + 1.0L;
+    const long double low = 20.0L * std::min(a, b) + 1.0L;
+    auto hundredths = static_cast<long long>(std::floor(static_cast<double>(100.0L * high / low)));
+    while (hundredths > 100 && static_cast<long double>(hundredths) * low > 100.0L * high)
+        --hundredths;
+    while (static_cast<long double>(hundredths + 1) * low <= 100.0L * high)
+        ++hundredths;
+    return static_cast<double>(hundredths) / 100.0;
 }
 
 QString contrastVerdict(double ratio)

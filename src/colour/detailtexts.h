@@ -15,16 +15,23 @@ QString fixedText(double value, int decimals);
 QString cssHexText(const Rgb& colour);
 // "rgb(255 204 0)".
 QString cssRgbText(const Rgb& colour);
-// "hsl(48 100% 50%)": whole numbers, a hue of 360 written 0, hue 0 for greys.
+// The notations below write each colour with the fewest decimals that give it back: the
+// text read as CSS Color 4 reads it (HSV by the usual conversion), clamped and rounded to
+// 8 bits, is the colour. Whole numbers where they suffice; a grey's hue is "none".
+// "hsl(48 100% 50%)", "hsl(none 0% 49.8%)".
 QString cssHslText(const Rgb& colour);
-// "48° 100% 100%", rounded as hsl().
+// "hwb(48 0% 0%)".
+QString cssHwbText(const Rgb& colour);
+// "48° 100% 100%"; a grey's hue is 0°.
 QString hsvText(const Rgb& colour);
-// "lab(84.8 8.24 84.79)": Lab D50, L to 1 decimal, a and b to 2.
+// "lab(84.8 8.2 84.8)": Lab D50.
 QString cssLabText(const Rgb& colour);
-// "oklch(86.5% 0.1768 90.4)": L in percent to 1 decimal, C to 4, hue to 1; hue "none"
-// when the chroma is below 0.00005.
+// "oklch(86.5% 0.177 90.4)": L in percent.
 QString cssOklchText(const Rgb& colour);
-// "gold, ΔE 3.6" or "gold (exact)", with the program's preferred names for cyan and magenta.
+// "color(display-p3 0.965 0.804 0.263)".
+QString cssDisplayP3Text(const Rgb& colour);
+// "gold, ΔE 3.6" or "gold (exact)": the nearest CSS named colour by CIEDE2000 on the
+// lab() texts' values, with the program's preferred names for cyan, magenta and gray.
 QString nearestNameText(const Rgb& colour);
 
 // The WCAG ratio cut (not rounded) to 2 decimals, as it is written and judged.

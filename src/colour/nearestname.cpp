@@ -4,6 +4,7 @@
 #include "colour/channeltext.h"
 #include "colour/colourspaces.h"
 #include "colour/referencetables.h"
+#include "colour/shortestnumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -38,25 +39,42 @@ void clearUpperVectorState()
 #endif
 }
 
+// The CSS named colours beyond the 140 of the JavaScript palette, after them in order. The
+// grey spellings share their colours with JavaScript entries, whose names come first.
+struct ExtraName {
+    const char* name;
+    qint32 colour;
+};
+const std::array<ExtraName, CssNameCount - 140> ExtraNames = {{
+    {"rebeccapurple", 0x663399},
+    {"darkgrey", 0xA9A9A9},
+    {"darkslategrey", 0x2F4F4F},
+    {"dimgrey", 0x696969},
+    {"grey", 0x808080},
+    {"lightgray", 0xD3D3D3},
+    {"lightslategrey", 0x778899},
+    {"slategrey", 0x708090},
+}};
+
 struct Entry {
     Lab lab;
     int position;
 };
 
-// The Lab values of the 140 entries, worked out once, sorted by lightness.
+// The Lab values of the entries as their lab() texts write them, worked out once, sorted by lightness.
 struct NameSpace {
-    std::array<Entry, 140> byLightness{};
-    std::array<Lab, 140> byPosition{};
+    std::array<Entry, CssNameCount> byLightness{};
+    std::array<Lab, CssNameCount> byPosition{};
 };
 
 const NameSpace& nameSpace()
 {
     static const NameSpace space = [] {
         NameSpace s;
-        const auto& colours = colourTables().javaScriptColours;
-        for (size_t i = 0; i < colours.size(); ++i) {
-            s.byPosition[i] = srgbToLabD65(splitColourLong(colours[i]));
-            s.byLightness[i] = {s.byPosition[i], int(i)};
+        for (int i = 0; i < CssNameCount; ++i) {
+            const auto k = static_cast<size_t>(i);
+            s.byPosition[k] = writtenLab(cssNameColour(i));
+            s.byLightness[k] = {s.byPosition[k], i};
         }
         std::stable_sort(s.byLightness.begin(), s.byLightness.end(),
                          [](const Entry& a, const Entry& b) { return a.lab.L < b.lab.L; });
@@ -77,7 +95,12 @@ bool nearer(double deltaE, int position, const NearestName& best)
 
 NearestName exactMatch(const Rgb& colour)
 {
-    const int position = findJavaScriptColour(colourLong(colour));
+    int position = findJavaScriptColour(colourLong(colour));
+    const qint32 value = (colour.red << 16) | (colour.green << 8) | colour.blue;
+    for (size_t k = 0; position < 0 && k < ExtraNames.size(); ++k) {
+        if (ExtraNames[k].colour == value)
+            position = 140 + int(k);
+    }
     if (position < 0)
         return {};
     return {position, 0.0, true};
@@ -85,13 +108,36 @@ NearestName exactMatch(const Rgb& colour)
 
 } // namespace
 
-NearestName findNearestJavaScriptName(const Rgb& colour)
+QString cssColourName(int position)
+{
+    if (position >= 140 && position < CssNameCount)
+        return QString::fromLatin1(ExtraNames[static_cast<size_t>(position - 140)].name);
+    return preferredJavaScriptName(position);
+}
+
+Rgb cssNameColour(int position)
+{
+    if (position >= 140 && position < CssNameCount) {
+        const qint32 c = ExtraNames[static_cast<size_t>(position - 140)].colour;
+        return Rgb{(c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF};
+    }
+    return splitColourLong(colourTables().javaScriptColours[static_cast<size_t>(position)]);
+}
+
+QString cssNameSpelling(int position)
+{
+    if (position >= 140 && position < CssNameCount)
+        return cssColourName(position);
+    return colourTables().javaScriptNames[static_cast<size_t>(position)];
+}
+
+NearestName findNearestCssName(const Rgb& colour)
 {
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
     clearUpperVectorState();
-    const Lab lab = srgbToLabD65(colour);
+    const Lab lab = writtenLab(colour);
     const auto& entries = space.byLightness;
     // Walk outwards from the colour's lightness and stop on each side once the lightness
     // bound alone is further than the best found: no entry beyond can be nearer.
@@ -119,13 +165,13 @@ NearestName findNearestJavaScriptName(const Rgb& colour)
     return best;
 }
 
-NearestName findNearestJavaScriptNameByScan(const Rgb& colour)
+NearestName findNearestCssNameByScan(const Rgb& colour)
 {
     if (NearestName exact = exactMatch(colour); exact.exact)
         return exact;
     const NameSpace& space = nameSpace();
     clearUpperVectorState();
-    const Lab lab = srgbToLabD65(colour);
+    const Lab lab = writtenLab(colour);
     NearestName best;
     for (int i = 0; i < int(space.byPosition.size()); ++i) {
         const double d = deltaE2000(lab, space.byPosition[static_cast<size_t>(i)]);

@@ -2,6 +2,7 @@
 #include "help/frmabout.h"
 
 #include "help/helpcommands.h"
+#include "platform/screenfit.h"
 #include "platform/accessibility.h"
 #include "platform/fixedpalette.h"
 #include "platform/services.h"
@@ -76,12 +77,16 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
 
     QLabel* lblTitle = addCentredLabel(info, QStringLiteral("lblTitle"), QStringLiteral("Huebix 2004"), false);
     lblTitle->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    // The version of this build, as the build names it.
+    addCentredLabel(info, QStringLiteral("lblVersion"), QStringLiteral("Version " HUEBIX_VERSION), false);
     addCentredLabel(info, QStringLiteral("lblSlogan"),
                     QStringLiteral("The smart and easy colour manager for developers, designers, "
                                    "and other artistic people."),
                     true);
     addCentredLabel(info, QStringLiteral("lblCopyright"),
-                    QStringLiteral("Copyright \u00A9 2004 Orvande. All rights reserved."), true);
+                    QStringLiteral("Copyright \u00A9 2004 Orvande. Free software under the GNU General Public "
+                                   "License, version 3 or later"),
+                    true);
     info->addSpacing(8);
     addCentredLabel(info, QStringLiteral("lblMoreInfo"), QStringLiteral("Learn more about Huebix on the web:"),
                     false);
@@ -122,6 +127,8 @@ FrmAbout::FrmAbout(PlatformServices& services, QWidget* parent)
     // Its own size, or more where a larger font needs it; the wrapped texts set the height.
     const int width = qMax(AboutWidth, minimumSizeHint().width());
     setFixedSize(width, std::max({AboutHeight, minimumSizeHint().height(), heightForWidth(width)}));
+    // Where the screen is smaller than the dialog, its contents scroll.
+    fitWindowToRoom(this);
     cmdOK->setFocus();
 }
 

@@ -114,6 +114,14 @@ void ClipboardCopier::showCode(Rgb colour)
     m_ticks = 0;
 }
 
+void ClipboardCopier::dropPendingCopy()
+{
+    // Counted as written: the tick that would write has passed, and only a new change
+    // starts the count again.
+    if (m_ticks < 3)
+        m_ticks = 3;
+}
+
 void ClipboardCopier::endDrag()
 {
     if (m_ticks < 3)

@@ -47,6 +47,9 @@ public:
     int ticks() const { return m_ticks; }
     // Starts the count to the write again (a change that shows no new code yet).
     void restartCount() { m_ticks = 0; }
+    // Drops the write still to come for the last change (the user copied something else
+    // meanwhile); the next change writes again as usual.
+    void dropPendingCopy();
     // The end of a drag: a write still to come counts from here; one already done stays done.
     void endDrag();
     // Keeps the current format in the settings (the window loses the activation).

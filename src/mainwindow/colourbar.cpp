@@ -13,7 +13,7 @@ namespace huebix {
 
 ColourBar::ColourBar(QWidget* parent)
     : QWidget(parent)
-    , m_row(CellCount, 1, QImage::Format_RGB32)
+    , m_row(CellCount * CellWidth, 1, QImage::Format_RGB32)
 {
     m_row.fill(Qt::black);
     installColourAccessibility();
@@ -25,7 +25,7 @@ ColourBar::ColourBar(QWidget* parent)
 
 QSize ColourBar::sizeHint() const
 {
-    return QSize(CellCount * m_cellWidth, m_cellHeight);
+    return QSize(m_width, m_height);
 }
 
 void ColourBar::showShadesOf(Rgb colour)
@@ -46,11 +46,7 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
         return;
     const Rgb before = m_cells[static_cast<size_t>(m_currentCell)];
     m_cells = cells;
-    auto* pixels = reinterpret_cast<QRgb*>(m_row.bits());
-    for (int i = 0; i < CellCount; ++i) {
-        const Rgb& c = cells[static_cast<size_t>(i)];
-        pixels[i] = qRgb(c.red, c.green, c.blue);
-    }
+    redrawRow();
     update();
     if (QAccessible::isActive() && before != m_cells[static_cast<size_t>(m_currentCell)]) {
         // The name carries the current cell's colour.
@@ -59,25 +55,50 @@ void ColourBar::setCells(const std::array<Rgb, CellCount>& cells)
     }
 }
 
+void ColourBar::redrawRow()
+{
+    auto* pixels = reinterpret_cast<QRgb*>(m_row.bits());
+    for (int cell = 0, x = 0; cell < CellCount; ++cell) {
+        const Rgb& c = m_cells[static_cast<size_t>(cell)];
+        const QRgb colour = qRgb(c.red, c.green, c.blue);
+        for (const int end = cellLeft(cell + 1); x < end; ++x)
+            pixels[x] = colour;
+    }
+}
+
+int ColourBar::cellLeft(int index) const
+{
+    // The bar's width shared out: cell i starts at floor(i * width / 256).
+    return index * m_width / CellCount;
+}
+
 QRect ColourBar::cellRect(int index) const
 {
-    return QRect(index * m_cellWidth, 0, m_cellWidth, m_cellHeight);
+    const int left = cellLeft(index);
+    return QRect(left, 0, cellLeft(index + 1) - left, m_height);
 }
 
 void ColourBar::setCellSize(QSize size)
 {
-    m_cellWidth = qMax(1, size.width());
-    m_cellHeight = qMax(1, size.height());
+    setBarSize(QSize(CellCount * qMax(1, size.width()), size.height()));
+}
+
+void ColourBar::setBarSize(QSize size)
+{
+    m_width = qMax(CellCount, size.width());
+    m_height = qMax(1, size.height());
+    m_row = QImage(m_width, 1, QImage::Format_RGB32);
+    redrawRow();
     setFixedSize(sizeHint());
     update();
 }
 
 int ColourBar::cellAt(int x) const
 {
-    if (x < 0)
+    if (x < 0 || x >= m_width)
         return -1;
-    const int index = x / m_cellWidth;
-    return index < CellCount ? index : -1;
+    // The largest i with cellLeft(i) <= x.
+    return (CellCount * (x + 1) - 1) / m_width;
 }
 
 void ColourBar::setCurrentCell(int index)
@@ -110,10 +131,10 @@ QRect ColourBar::focusRingRect() const
 
 void ColourBar::paintEvent(QPaintEvent*)
 {
-    // One image of a pixel per cell, stretched by whole pixels, instead of 256 fills: a
-    // drag repaints the whole bar every frame.
+    // One row image of the bar's width, stretched down, instead of 256 fills: a drag
+    // repaints the whole bar every frame.
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, CellCount * m_cellWidth, m_cellHeight), m_row);
+    painter.drawImage(QRect(0, 0, m_width, m_height), m_row);
     if (hasFocus()) {
         // Black and white, so the ring shows on any shade.
         const QRect ring = focusRingRect();

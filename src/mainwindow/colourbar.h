@@ -10,7 +10,8 @@
 namespace huebix {
 
 // The colour bar (lblColorBar): 256 cells of 3 x 20 pixels side by side, painted in one pass.
-// A larger font widens the cells to whole pixels (setCellSize), so the bar stays sharp.
+// A larger font widens the bar (setBarSize); every cell then starts and ends on a whole
+// pixel, so neighbouring cells differ in width by one pixel at most and none is blurred.
 // From the keyboard it is one control whose position is a cell: Left/Right/Home/End move a
 // focus ring over the cells and Space or Enter apply the cell as a click does.
 class ColourBar : public QWidget {
@@ -35,10 +36,12 @@ public:
     const std::array<Rgb, CellCount>& cells() const { return m_cells; }
     // The cell's rectangle in the bar's own coordinates.
     QRect cellRect(int index) const;
+    // The cell under x in the bar's own coordinates, or -1 beside the bar.
+    int cellAt(int x) const;
     // Gives every cell this size (at least 1 x 1) and the bar the size of all of them.
     void setCellSize(QSize size);
-    // The width of one cell in pixels.
-    int cellWidth() const { return m_cellWidth; }
+    // Gives the bar this size (at least one pixel for each cell), shared out among the cells.
+    void setBarSize(QSize size);
 
     // The cell the keyboard is on (0..255).
     int currentCell() const { return m_currentCell; }
@@ -64,15 +67,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int cellAt(int x) const;
+    // Where the cell starts, in pixels from the bar's left edge.
+    int cellLeft(int index) const;
+    void redrawRow();
     QRect focusRingRect() const;
 
     std::array<Rgb, CellCount> m_cells{};
-    QImage m_row; // one pixel for each cell, drawn stretched to the bar's size
+    QImage m_row; // one pixel for each pixel of the bar's width, drawn stretched to its height
     int m_pressedCell = -1;
     int m_currentCell = 0;
-    int m_cellWidth = CellWidth;
-    int m_cellHeight = CellHeight;
+    int m_width = CellCount * CellWidth;
+    int m_height = CellHeight;
 };
 
 } // namespace huebix

@@ -14,10 +14,12 @@
 #include "mainwindow/framepacer.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/menushortcuts.h"
 #include "mainwindow/screenpick.h"
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "palettewindows/palettewindowopener.h"
+#include "platform/screenfit.h"
 #include "settings/loadsettingsreport.h"
 #include "settings/registrystringhandler.h"
 
@@ -54,14 +56,26 @@ FrmMain::FrmMain(PlatformServices services, QWidget* parent)
     buildToolbar();
     buildControls();
     connectControls();
+    buildPickFromScreen();
     // A drag changes the window faster than the screen shows it: paint once per frame.
     new FramePacer(this);
+    new MenuShortcutKeeper(this);
+    // The details window paints once per frame too, and a Copy made there wins over the
+    // auto-copy still waiting for the same change.
+    m_colourDetails->setPreparation([this](FrmColourDetails* details) {
+        new FramePacer(details);
+        connect(details, &FrmColourDetails::copied, m_copier, [this] { m_copier->dropPendingCopy(); });
+    });
+    m_colourDetails->setDeferralTest([this] { return m_editing->isDragging(); });
+    connect(m_editing, &EditingPanel::dragFinished, this, [this] { m_colourDetails->refresh(); });
     m_paletteWindows = std::make_unique<PaletteWindowOpener>(
         [this](int red, int green, int blue) { runGuarded([&] { setScrollBars(red, green, blue); }); });
     runGuarded([this] { load(); });
     fitLayoutToFont();
-    // The layout is fixed: the window is not resized.
+    // The layout is fixed: the window is not resized. Where the screen is too small for
+    // it, the central area scrolls.
     setFixedSize(sizeHint());
+    fitWindowToRoom(this);
 }
 
 FrmMain::~FrmMain()

@@ -27,6 +27,7 @@ class EditingPanel;
 class HTMLHelp;
 class MarksRow;
 class PaletteWindowOpener;
+class PickFromScreen;
 class RegistryStringHandler;
 class ScreenPick;
 
@@ -55,6 +56,9 @@ public:
     const Settings& settings() const { return m_settings; }
     // The one unexpected-error path: one message, every window closed without a save prompt.
     void handleUnexpectedError();
+    // Tools > Pick From Screen: picks one pixel by click into the selected mark; false, and
+    // nothing starts, while a pick runs.
+    bool pickFromScreen();
 
     // The steps that tests and benchmarks drive without a user or the clock, and the state they
     // check. The program itself never uses it; everything else a test does goes through the
@@ -104,7 +108,7 @@ private:
     void buildControls();
     void buildColourBar(QWidget* central);
     void buildPaletteButtons(QWidget* central);
-    // Grows the fixed layout, in whole pixels per colour bar cell, until every text in it fits.
+    // Grows the fixed layout until every text in it fits, within the room the screen has.
     void fitLayoutToFont();
     void connectControls();
     void load();
@@ -229,6 +233,8 @@ private:
     QCheckBox* chkColorPick = nullptr;
     EditingPanel* m_editing = nullptr;
     ScreenPick* m_screenPick = nullptr;
+    PickFromScreen* m_pickFromScreen = nullptr;
+    void buildPickFromScreen(); // frmmain_pickfromscreen.cpp
 
     std::unique_ptr<PaletteWindowOpener> m_paletteWindows;
     std::unique_ptr<ColourDetailsOpener> m_colourDetails;

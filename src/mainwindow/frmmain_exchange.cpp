@@ -8,8 +8,10 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/marksrow.h"
 #include "mainwindow/unexpectederror.h"
+#include "mainwindow/userinputhold.h"
 #include "palette/palettefile.h"
 #include "palette/atomicfile.h"
+#include "palette/openpalettefile.h"
 #include "palette/paletteexchange.h"
 #include "palette/regularfile.h"
 #include "settings/settings.h"
@@ -72,19 +74,21 @@ void FrmMain::importPalette()
     if (path.isEmpty())
         return;
 
-    // As Open does, only a regular file is read, opened without waiting.
-    QFile file;
-    if (!openRegularFileForReading(file, path)) {
+    // As Open does, the file is read off the window's thread, within a deadline.
+    PaletteFileRead read;
+    const bool wasShown = isVisible();
+    {
+        const UserInputHold hold;
+        read = openPaletteFileWithin(path);
+    }
+    if (wasShown && !isVisible())
+        return; // closed while waiting
+    if (read.outcome == PaletteFileRead::Outcome::CouldNotOpen) {
         showExclamation(m_services.messages, this, couldNotOpenMessage(path));
         return;
     }
-    const BoundedRead read = readBoundedFile(file);
-    file.close();
-    if (read.readError) {
-        showExclamation(m_services.messages, this, couldNotOpenMessage(path));
-        return;
-    }
-    const auto imported = read.tooLarge ? std::nullopt : readExchangePalette(read.bytes);
+    const auto imported =
+        read.outcome == PaletteFileRead::Outcome::TooLarge ? std::nullopt : readExchangePalette(read.bytes);
     if (!imported) {
         showExclamation(m_services.messages, this,
                         QStringLiteral("The file\r\n") + path

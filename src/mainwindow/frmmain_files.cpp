@@ -5,6 +5,8 @@
 
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/marksrow.h"
+#include "mainwindow/userinputhold.h"
+#include "palette/openpalettefile.h"
 #include "palette/palettefile.h"
 #include "palette/palettelines.h"
 #include "palette/regularfile.h"
@@ -97,20 +99,21 @@ void FrmMain::openPalette()
     if (path.isEmpty())
         return;
 
-    // Only a regular file is read: a folder, a named pipe or a device is not a palette. The
-    // open never waits, and the file is judged by what was opened, not by an earlier look.
-    QFile file;
-    QByteArray bytes;
-    bool readable = openRegularFileForReading(file, path);
-    if (readable) {
-        // One byte beyond the cap is enough to know that the file is too large.
-        bytes = file.read(MaxPaletteFileBytes + 1);
-        readable = file.error() == QFileDevice::NoError;
-        file.close();
+    // The read runs off the window's thread with a deadline, so a file whose read hangs
+    // leaves the window painting and closable; meanwhile no other command can start.
+    PaletteFileRead file;
+    const bool wasShown = isVisible();
+    {
+        const UserInputHold hold;
+        file = openPaletteFileWithin(path);
     }
-    QBuffer buffer(&bytes);
+    if (wasShown && !isVisible())
+        return; // closed while waiting: nothing is left to open into
+    QBuffer buffer(&file.bytes);
     buffer.open(QIODevice::ReadOnly);
-    const PaletteLinesResult read = readable ? collectPaletteLines(buffer) : PaletteLinesResult{};
+    const bool readable = file.outcome != PaletteFileRead::Outcome::CouldNotOpen;
+    PaletteLinesResult read = readable ? collectPaletteLines(buffer) : PaletteLinesResult{};
+    read.tooLarge = read.tooLarge || file.outcome == PaletteFileRead::Outcome::TooLarge;
     if (!readable || read.readError) {
         // A file that cannot be read leaves the palette as it was.
         m_services.messages.show(this, couldNotOpenMessage(path), MessageTitle, MessageIcon::Exclamation,
@@ -125,7 +128,7 @@ void FrmMain::openPalette()
     }
     fillColourMarks(lastPathPart(path, pathSeparator()));
     m_palette.paletteFilePath = path;
-    m_palette.paletteFileStamp = stampOf(path, bytes);
+    m_palette.paletteFileStamp = stampOf(path, file.bytes);
     if (namesShortened)
         m_services.messages.show(this, namesShortenedMessage(path), MessageTitle, MessageIcon::Information,
                                  MessageButtons::Ok);

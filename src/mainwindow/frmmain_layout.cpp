@@ -14,6 +14,7 @@
 #include "mainwindow/unexpectederror.h"
 #include "mainwindow/valuebox.h"
 #include "platform/fixedpalette.h"
+#include "platform/screenfit.h"
 #include "platform/toolbaricons.h"
 
 #include <QAction>
@@ -66,6 +67,8 @@ void FrmMain::buildMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    // Only a command locked by Colour Pick Mode carries a tooltip: the reason it is locked.
+    file->setToolTipsVisible(true);
     mnuFileNew = makeAction(this, "mnuFileNew", QStringLiteral("&New Palette"), QKeySequence(QStringLiteral("Ctrl+N")));
     mnuFileOpen = makeAction(this, "mnuFileOpen", QStringLiteral("&Open Palette In Huebix..."), QKeySequence(QStringLiteral("Ctrl+O")));
     mnuFileOpenInNotepad = makeAction(this, "mnuFileOpenInNotepad", QStringLiteral("Open Palette &In Notepad..."), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -255,17 +258,37 @@ void FrmMain::fitLayoutToFont()
 {
     QWidget* central = centralWidget();
     const double names = m_marks->fitNamesToFont();
-    // The bar's cells are whole pixels wide: the layout grows in steps of a third.
     const double needed = std::max(names, textFitFactor(central, m_marks->nameBoxes()));
-    const int cellWidth = qMax(ColourBar::CellWidth, static_cast<int>(std::ceil(ColourBar::CellWidth * needed - 1e-9)));
-    if (cellWidth == ColourBar::CellWidth)
-        return;
-    const double factor = double(cellWidth) / ColourBar::CellWidth;
-    scaleChildGeometry(central, factor);
-    lblColorBar->setCellSize(QSize(cellWidth, static_cast<int>(std::lround(ColourBar::CellHeight * factor))));
-    lblColorBar->move(static_cast<int>(std::lround(Margin * factor)), static_cast<int>(std::lround(BarTop * factor)));
-    central->setFixedSize(static_cast<int>(std::lround(CentralWidth * factor)),
-                          static_cast<int>(std::lround(CentralHeight * factor)));
+    // The room the screen leaves the central area below the menu bar and the toolbar.
+    const QSize room = clientRoom(this).size() - (sizeHint() - central->size());
+    const double roomGrowth = std::min(double(room.width()) / CentralWidth, double(room.height()) / CentralHeight);
+    const double factor = chooseGrowth(needed, roomGrowth);
+    const auto scaled = [factor](int value) { return static_cast<int>(std::lround(value * factor)); };
+    if (factor != 1.0) {
+        scaleChildGeometry(central, factor);
+        // The bar spans the samples; its cells share out the width in whole pixels.
+        lblColorBar->setBarSize(QSize(scaled(Margin + ColourBar::CellCount * ColourBar::CellWidth) - scaled(Margin),
+                                      scaled(BarTop + ColourBar::CellHeight) - scaled(BarTop)));
+        lblColorBar->move(scaled(Margin), scaled(BarTop));
+        central->setFixedSize(scaled(CentralWidth), scaled(CentralHeight));
+    }
+    // A screen too low for the window at this font: the empty rows below the last format,
+    // then the samples, which show only colour, give up height before any text does.
+    const auto squeeze = [central, &room](int line, int spare) {
+        const int amount = std::min(std::max(0, spare), central->height() - room.height());
+        if (amount <= 0)
+            return;
+        removeHeight(central, line, amount);
+        central->setFixedSize(central->width(), central->height() - amount);
+    };
+    if (const auto* formats = central->findChild<QListWidget*>(QStringLiteral("lstAutocopy"))) {
+        // Below the other two columns' ends, so only the list and what lies under it move.
+        const int bottom = formats->geometry().bottom();
+        if (bottom > scaled(LowerTop + 160))
+            squeeze(bottom, std::min(formats->height() - textFitSize(formats).height(), bottom - scaled(LowerTop + 160)));
+    }
+    const int sampleHeight = scaled(ContainerTop + ContainerHeight - 4) - scaled(ContainerTop + 4);
+    squeeze(scaled(ContainerTop + ContainerHeight / 2), sampleHeight - MinimumSampleHeight);
 }
 
 } // namespace huebix

@@ -28,6 +28,11 @@ void FrmMain::setFileOpenCommandsEnabled(bool enabled)
     const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
     btnOpen->setToolTip(enabled ? QStringLiteral("Open Palette In Huebix (Ctrl+O)") : locked);
     btnOpenInNotepad->setToolTip(enabled ? QStringLiteral("Open Palette In Notepad (Ctrl+I)") : locked);
+    // Import opens a file too, and is locked with the two Open commands; the menu tells why.
+    for (QAction* command : {mnuFileOpen, mnuFileOpenInNotepad, mnuFileImport}) {
+        command->setToolTip(enabled ? QString() : locked);
+        command->setStatusTip(enabled ? QString() : locked);
+    }
 }
 
 } // namespace huebix

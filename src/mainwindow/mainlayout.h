@@ -5,7 +5,7 @@ class QColor;
 class QWidget;
 
 // The main window's fixed layout, in pixels of its central area at the usual font; a
-// larger font scales all of it in whole colour bar cells (FrmMain::fitLayoutToFont).
+// larger font scales all of it, as far as the screen has room (FrmMain::fitLayoutToFont).
 namespace huebix::mainlayout {
 
 constexpr int Margin = 8;
@@ -14,6 +14,8 @@ constexpr int NameTop = 8;
 constexpr int OptionTop = 36;
 constexpr int ContainerTop = 60;
 constexpr int ContainerHeight = 72;
+// How low the samples may become where the screen is too low for the window.
+constexpr int MinimumSampleHeight = 16;
 constexpr int PropertyTop = 136;
 constexpr int BarTop = 158;
 constexpr int LowerTop = 188;

@@ -6,6 +6,9 @@
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/mainwindowtexts.h"
 #include "mainwindow/magnifier.h"
+#include "mainwindow/pickloupe.h"
+#include "mainwindow/picktexts.h"
+#include "colour/codeformats.h"
 #include "mainwindow/unexpectederror.h"
 #include "platform/messageboxservice.h"
 
@@ -16,15 +19,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace huebix {
 
 namespace {
-
-const QString NoDesktopPickerMessage = QStringLiteral(
-    "Huebix cannot read the screen on this desktop, and the desktop's colour picker did not answer.\r\n\r\n"
-    "Picking a colour here needs the desktop portal (xdg-desktop-portal) with its colour picker.");
-const QString DesktopPickFailedMessage = QStringLiteral("The desktop's colour picker could not pick a colour.");
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
@@ -41,6 +40,8 @@ ScreenPick::ScreenPick(DisplayService& display, MessageBoxService& messages, QWi
     , m_display(display)
     , m_messages(messages)
     , m_window(window)
+    , m_loupe(std::make_unique<PickLoupe>())
+    , m_codeText([](const Rgb& colour) { return formatCodeText(HtmlHex, colour, QString()); })
     , m_moves([this](QPointF position) { readPixelsAt(position.toPoint()); })
     , m_bars{bars[0], bars[1], bars[2]}
 {
@@ -90,6 +91,11 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ScreenPick::setCodeText(std::function<QString(const Rgb&)> codeText)
+{
+    m_codeText = std::move(codeText);
 }
 
 QString ScreenPick::sampleToolTip() const
@@ -177,7 +183,9 @@ void ScreenPick::sampleWheelTurned(QWheelEvent* event)
 void ScreenPick::zoomBy(int steps)
 {
     // The new zoom needs more or fewer pixels around the same position.
-    if (m_magnifier->stepZoom(steps) && m_hasPosition)
+    const bool zoomed = m_magnifier->stepZoom(steps);
+    m_loupe->setZoom(m_magnifier->zoom());
+    if (zoomed && m_hasPosition)
         m_moves.post(QPointF(m_position));
 }
 
@@ -207,6 +215,7 @@ void ScreenPick::endPick()
 {
     m_moves.discard();
     qApp->removeEventFilter(this);
+    m_loupe->clear();
     showPreview(false);
     if (m_overrideCursor) {
         QGuiApplication::restoreOverrideCursor();
@@ -238,7 +247,8 @@ void ScreenPick::showPreview(bool shown)
 void ScreenPick::readPixelsAt(QPoint position)
 {
     try {
-        const int radius = m_magnifier->radius();
+        // One read serves the loupe, which shows more, and the view in picPick.
+        const int radius = std::max(m_magnifier->radius(), m_loupe->radius());
         const int side = 2 * radius + 1;
         const std::optional<QImage> pixels = m_display.pixelsAround(position, radius);
         if (!pixels || pixels->width() != side || pixels->height() != side)
@@ -247,7 +257,9 @@ void ScreenPick::readPixelsAt(QPoint position)
         m_colour = Rgb{colour.red(), colour.green(), colour.blue()};
         m_readDuringPick = true;
         setBackground(m_preview, colour);
-        m_magnifier->setPixels(*pixels);
+        const auto around = [&](int r) { return pixels->copy(radius - r, radius - r, 2 * r + 1, 2 * r + 1); };
+        m_magnifier->setPixels(around(m_magnifier->radius()));
+        m_loupe->showAt(around(m_loupe->radius()), position, m_codeText(m_colour));
     } catch (...) {
         // A failed read is skipped like a failed move: the last colour read stays.
     }

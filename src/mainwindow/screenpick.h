@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -21,6 +23,7 @@ namespace huebix {
 
 class ColourSample;
 class MessageBoxService;
+class PickLoupe;
 class PickMagnifier;
 
 // Screen colour picking from the selected mark's sample: press, drag anywhere, release.
@@ -45,6 +48,10 @@ public:
     Rgb lastColour() const { return m_colour; }
     // The selected sample's tooltip: what a press on it does on this desktop.
     QString sampleToolTip() const;
+    // The code the loupe at the pointer shows for a colour (HTML Hex until set).
+    void setCodeText(std::function<QString(const Rgb&)> codeText);
+    // The loupe beside the pointer during a drag.
+    const PickLoupe* loupe() const { return m_loupe.get(); }
 
 signals:
     // Emitted when a pick ends with a colour: at the release, or on the desktop picker's answer.
@@ -81,6 +88,8 @@ private:
     QWidget* m_window;
     Rgb m_colour{0, 0, 0};
     PickMagnifier* m_magnifier = nullptr;
+    std::unique_ptr<PickLoupe> m_loupe; // a window of its own, beside the pointer
+    std::function<QString(const Rgb&)> m_codeText;
     MoveCoalescer m_moves;
     QPointer<QWidget> m_preview;                // picPick
     std::array<QPointer<QWidget>, 3> m_bars;    // hsbRed, hsbGreen, hsbBlue

@@ -136,6 +136,33 @@ double textFitFactor(const QWidget* root, const QList<const QWidget*>& measured)
     return factor;
 }
 
+double chooseGrowth(double need, double room)
+{
+    need = std::max(1.0, need);
+    const double step = std::ceil(need * GrowthSteps - 1e-9) / GrowthSteps;
+    if (step <= room)
+        return step;
+    // Between need and the step: as much as the screen has room for.
+    return std::max(need, room);
+}
+
+void removeHeight(QWidget* root, int y, int amount)
+{
+    const auto children = root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow())
+            continue;
+        QRect r = child->geometry();
+        if (r.top() >= y) {
+            r.translate(0, -amount);
+        } else if (r.bottom() >= y) {
+            r.setHeight(std::max(1, r.height() - amount));
+            removeHeight(child, y - r.top(), amount);
+        }
+        child->setGeometry(r);
+    }
+}
+
 void scaleChildGeometry(QWidget* root, double factor)
 {
     const auto scale = [factor](int value) { return static_cast<int>(std::lround(value * factor)); };

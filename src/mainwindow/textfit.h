@@ -29,6 +29,19 @@ double growthToFit(const QWidget* widget, QSize need);
 // its textFitSize; the widgets in measured are left out (their caller fitted them already).
 double textFitFactor(const QWidget* root, const QList<const QWidget*>& measured = {});
 
+// Steps in which a fixed layout grows: a 24th of its size at the usual font.
+inline constexpr int GrowthSteps = 24;
+
+// How much a fixed layout grows for a font whose texts need it to grow by need, when the
+// screen has room for a growth of room: the smallest step at or above need where it fits,
+// else all the room when that still gives need, else need itself (the caller must then make
+// room some other way). The result is never below need nor below 1.
+double chooseGrowth(double need, double room);
+
+// Takes amount pixels out of the height of root at line y: widgets wholly below y move up,
+// widgets across y lose the height (and so do their children across it), widgets above y stay.
+void removeHeight(QWidget* root, int y, int amount);
+
 // Scales the position and size of every widget below root by factor. Edges are scaled, not
 // sizes, so widgets that touched still touch and the order and alignment stay the same.
 void scaleChildGeometry(QWidget* root, double factor);

@@ -6,9 +6,11 @@
 
 namespace huebix {
 
-// Removes the temporary files that saves of the file at path, killed between naming their
-// temporary file and renaming it, left beside it: only whole palette files of this program
-// under the temporary-file name, owned by the user and last written before olderThan.
+// Removes the temporary files that saves of the file at path, killed after their temporary
+// file got its name and before the rename over the file, left beside it: only files under a
+// name that saveTemporaryName gives, whatever they hold, and only regular files owned by the
+// user, with no other name (hard link), last written before olderThan. No other file is
+// touched, whatever its name or content.
 void removeLeftoverTemporaries(const QString& path, const QDateTime& olderThan);
 
 } // namespace huebix

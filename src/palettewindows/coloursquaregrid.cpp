@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QToolTip>
+#include <cmath>
 
 namespace huebix {
 
@@ -20,8 +21,12 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
     installColourSquareAccessibility();
     setObjectName(arrayName);
     m_squares.reserve(rects.size());
-    for (const QRect& rect : rects)
-        m_squares.append(Square{rect, QColor(Qt::white), QString()});
+    QRect reach;
+    for (const QRect& rect : rects) {
+        m_squares.append(Square{rect, rect, QColor(Qt::white), QString()});
+        reach = reach.united(rect);
+    }
+    m_placedSize = QSize(reach.right() + 1, reach.bottom() + 1);
     // The keyboard starts on the square the eye starts on: the top row's leftmost.
     for (int i = 1; i < squareCount(); ++i) {
         const QRect r = m_squares[i].rect;
@@ -33,6 +38,23 @@ ColourSquareGrid::ColourSquareGrid(const QString& arrayName, const QList<QRect>&
     // a colour without taking the focus from elsewhere.
     setFocusPolicy(Qt::TabFocus);
     setFocus(Qt::OtherFocusReason);
+}
+
+void ColourSquareGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_placedSize.isEmpty())
+        return;
+    const double across = double(width()) / m_placedSize.width();
+    const double down = double(height()) / m_placedSize.height();
+    const auto x = [across](int value) { return static_cast<int>(std::lround(value * across)); };
+    const auto y = [down](int value) { return static_cast<int>(std::lround(value * down)); };
+    for (Square& square : m_squares) {
+        const QRect& r = square.placed;
+        square.rect = QRect(QPoint(x(r.left()), y(r.top())),
+                            QPoint(x(r.left() + r.width()) - 1, y(r.top() + r.height()) - 1));
+    }
+    update();
 }
 
 QRect ColourSquareGrid::squareRect(int index) const

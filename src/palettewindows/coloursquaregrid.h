@@ -17,7 +17,8 @@ namespace huebix {
 class ColourSquareGrid final : public QWidget {
     Q_OBJECT
 public:
-    // arrayName becomes the objectName; rects are in this widget's coordinates.
+    // arrayName becomes the objectName; rects are in this widget's coordinates. A grid made
+    // smaller or larger than the rects reach scales them with it, edges on whole pixels.
     ColourSquareGrid(const QString& arrayName, const QList<QRect>& rects, QWidget* parent);
 
     int squareCount() const { return static_cast<int>(m_squares.size()); }
@@ -45,6 +46,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -54,11 +56,13 @@ private:
     // The next square from the current one in a direction, or -1 at the edge.
     int neighbour(int key) const;
     struct Square {
-        QRect rect;
+        QRect placed; // where it was placed
+        QRect rect;   // where it is at the grid's size
         QColor colour;
         QString toolTip;
     };
     QList<Square> m_squares;
+    QSize m_placedSize; // the size the placed squares reach
     int m_current = 0;
 };
 

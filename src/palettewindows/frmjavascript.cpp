@@ -6,6 +6,7 @@
 #include "palettewindows/coloursquaregrid.h"
 #include "palettewindows/paletteform.h"
 #include "palettewindows/palettelayout.h"
+#include "platform/screenfit.h"
 #include "platform/toolbaricons.h"
 
 #include <QAction>
@@ -77,6 +78,8 @@ FrmJavaScript::FrmJavaScript(int sortIndex, ApplyColour applyColour)
     tbrSortTools->raise();
 
     load(sortIndex);
+    // A screen too small for the squares at their size gets them smaller.
+    fitWindowToRoom(this);
 }
 
 bool FrmJavaScript::isSortedAlphabetically() const

@@ -6,6 +6,7 @@
 #include "palettewindows/coloursquaregrid.h"
 #include "palettewindows/paletteform.h"
 #include "palettewindows/palettelayout.h"
+#include "platform/screenfit.h"
 
 #include <utility>
 
@@ -29,6 +30,8 @@ FrmWebsafe::FrmWebsafe(ApplyColour applyColour)
             &FrmWebsafe::applySquareColour);
 
     load();
+    // A screen too small for the squares at their size gets them smaller.
+    fitWindowToRoom(this);
 }
 
 QRect FrmWebsafe::squareRect(int index) const

@@ -4,7 +4,9 @@
 #include "platform/accessibility.h"
 #include "platform/fixedpalette.h"
 
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 #include <QWidget>
 
 namespace huebix {
@@ -21,6 +23,9 @@ void setUpPaletteForm(QWidget* form, const QString& formName, const QString& cap
     // A square's tooltip shows whenever the pointer rests on it, active window or not.
     form->setAttribute(Qt::WA_AlwaysShowToolTips);
     markAsFrame(form);
+    // Escape closes the window, as it closes the program's dialogs.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), form, form, &QWidget::close);
+    close->setObjectName(QStringLiteral("escapeCloses"));
 }
 
 } // namespace huebix

@@ -9,7 +9,8 @@ class QWidget;
 namespace huebix {
 
 // Gives a palette window what every one shares: its form name, the caption, a white
-// background, a fixed client size, and unloading when closed. The window has no owner.
+// background, a fixed client size, unloading when closed, and Escape to close it. The
+// window has no owner.
 void setUpPaletteForm(QWidget* form, const QString& formName, const QString& caption,
                       QSize clientSize);
 

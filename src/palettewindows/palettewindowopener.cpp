@@ -4,6 +4,7 @@
 #include "palettewindows/frmfailsafe.h"
 #include "palettewindows/frmjavascript.h"
 #include "palettewindows/frmwebsafe.h"
+#include "platform/screenfit.h"
 
 #include <utility>
 
@@ -35,6 +36,7 @@ Form* open(QPointer<Form>& window, Create create)
         // A window shown for the first time comes up on top of the others.
         window = create();
         window->show();
+        keepWindowOnScreen(window);
         window->activateWindow();
     }
     return window;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/drawnpictures.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QResource>
 #include <algorithm>
@@ -11,6 +12,18 @@ QImage drawPicture(const QString& svgFile, int side)
 {
     QImageReader reader(svgFile, "svg");
     // The plugin draws the whole picture into an image of this size, on transparent.
+    reader.setScaledSize(QSize(side, side));
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != QSize(side, side))
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage drawPictureData(const QByteArray& svg, int side)
+{
+    QBuffer buffer;
+    buffer.setData(svg);
+    QImageReader reader(&buffer, "svg");
     reader.setScaledSize(QSize(side, side));
     const QImage image = reader.read();
     if (image.isNull() || image.size() != QSize(side, side))

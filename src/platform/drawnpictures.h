@@ -18,6 +18,9 @@ constexpr int ApplicationIconSides[] = {16, 24, 32, 48};
 // and at run time, so both give the same pixels; a null image when the picture cannot be read.
 QImage drawPicture(const QString& svgFile, int side);
 
+// The same drawing of an SVG picture held in memory.
+QImage drawPictureData(const QByteArray& svg, int side);
+
 // The resource holding the pixels of svgResource drawn at side pixels when the program
 // was built (":/toolbar/new.svg" at 16 gives ":/toolbar/new.svg.16.argb").
 QString preDrawnResource(const QString& svgResource, int side);

@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 
 #include "platform/accessibility.h"
+#include "platform/screenfit.h"
 #include "platform/sharedlibrary.h"
 
 #include <QDesktopServices>
@@ -9,7 +10,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QToolButton>
@@ -273,7 +276,12 @@ HelpViewerWindow::HelpViewerWindow(HelpBrowser::LinkOpener opener, QWidget* pare
     connect(m_contents, &QToolButton::clicked, this, &HelpViewerWindow::showContents);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::updateTitle);
 
-    resize(680, 560);
+    // Escape closes the help, as it closes the program's dialogs.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    close->setObjectName(QStringLiteral("escapeCloses"));
+
+    // As large as a page reads well, or as the screen allows.
+    resize(QSize(680, 560).boundedTo(clientRoom(this).size()));
 }
 
 void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QString& topic)
@@ -284,6 +292,7 @@ void HelpViewerWindow::showTopic(std::shared_ptr<ChmArchive> archive, const QStr
     m_browser->showTopic(topic.isEmpty() ? start : topic);
     updateTitle();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }

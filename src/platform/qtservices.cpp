@@ -228,15 +228,11 @@ QImage qtGrabbedPixels(QRect rect, const ScreenArea& area, QPoint* imageOrigin)
     if (!screen)
         return {};
     const qreal ratio = area.ratio;
-    const QPoint local = rect.topLeft() - area.devicePixels.topLeft();
-    const int left = static_cast<int>(std::floor(local.x() / ratio));
-    const int top = static_cast<int>(std::floor(local.y() / ratio));
-    const int right = static_cast<int>(std::ceil((local.x() + rect.width()) / ratio));
-    const int bottom = static_cast<int>(std::ceil((local.y() + rect.height()) / ratio));
-    const QPixmap grab = screen->grabWindow(0, left, top, right - left, bottom - top);
+    const QRect cover = ScreenLayout::logicalCover(rect, area);
+    const QPixmap grab = screen->grabWindow(0, cover.x(), cover.y(), cover.width(), cover.height());
     if (grab.isNull())
         return {};
-    *imageOrigin = area.devicePixels.topLeft() + QPoint(qRound(left * ratio), qRound(top * ratio));
+    *imageOrigin = area.devicePixels.topLeft() + QPoint(qRound(cover.x() * ratio), qRound(cover.y() * ratio));
     return grab.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 

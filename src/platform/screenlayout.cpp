@@ -49,6 +49,17 @@ std::optional<QPoint> ScreenLayout::deviceAt(QPointF logical) const
     return std::nullopt;
 }
 
+QRect ScreenLayout::logicalCover(QRect device, const ScreenArea& screen)
+{
+    const qreal ratio = screen.ratio;
+    const QPoint local = device.topLeft() - screen.devicePixels.topLeft();
+    const int left = static_cast<int>(std::floor(local.x() / ratio));
+    const int top = static_cast<int>(std::floor(local.y() / ratio));
+    const int right = static_cast<int>(std::ceil((local.x() + device.width()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((local.y() + device.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 QPointF ScreenLayout::logicalOf(QPoint device, const ScreenArea& screen)
 {
     const QPointF origin(screen.devicePixels.topLeft());

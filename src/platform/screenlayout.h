@@ -31,6 +31,9 @@ public:
     // The device pixel under a logical global position (a fraction selects among the
     // device pixels of one logical pixel); nullopt beyond every monitor.
     std::optional<QPoint> deviceAt(QPointF logical) const;
+    // The whole logical pixels, counted from the monitor's top-left corner, that together
+    // cover the given device pixels of it (Qt's screen grab takes logical pixels).
+    static QRect logicalCover(QRect device, const ScreenArea& screen);
     // The logical global position of a device pixel's top-left corner.
     static QPointF logicalOf(QPoint device, const ScreenArea& screen);
     // True when a mouse event reported at logical could have been the pointer at device:

@@ -2,8 +2,11 @@
 #include "platform/toolbaricons.h"
 
 #include "platform/drawnpictures.h"
+#include "platform/fixedpalette.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -48,15 +51,41 @@ const IconSource* findSource(const QString& key)
 
 constexpr int ToolbarSize = 16;
 
-// The program's own drawing at toolbar size for the screen's pixel density: drawn when the
-// program was built for the usual densities, otherwise drawn here once, through the SVG
-// image plugin; a null icon when the picture cannot be read.
-QIcon ownDrawing(const IconSource& source)
+// The toolbar's colours: those of the application's palette, as the toolbar inherits them.
+QColor toolbarBackground()
+{
+    return QGuiApplication::palette().color(QPalette::Window);
+}
+
+QColor toolbarOutline()
+{
+    return toolbarOutlineOn(toolbarBackground(), QGuiApplication::palette().color(QPalette::WindowText));
+}
+
+QImage drawingAt(const IconSource& source, qreal ratio, const QColor& outline)
 {
     const QString resource = QString::fromLatin1(source.resource);
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int side = qCeil(ToolbarSize * ratio);
-    QImage image = pictureAt(resource, side);
+    const QColor own{QLatin1String(ToolbarOutlineColour)};
+    if (outline == own)
+        return pictureAt(resource, side);
+    // Drawn again with other outlines: the pre-drawn pixels have the dark ones.
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = file.readAll();
+    svg.replace(QByteArray(ToolbarOutlineColour), outline.name().toLatin1());
+    return drawPictureData(svg, side);
+}
+
+// The program's own drawing at toolbar size for the screen's pixel density and the
+// toolbar's colour: drawn when the program was built for the usual densities on a light
+// toolbar, otherwise drawn here once, through the SVG image plugin; a null icon when the
+// picture cannot be read.
+QIcon ownDrawing(const IconSource& source)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image = drawingAt(source, ratio, toolbarOutline());
     if (image.isNull())
         return QIcon();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
@@ -98,6 +127,7 @@ QIcon lookUp(const IconSource& source, const QString& themeName)
 
 struct IconCache {
     QString themeName;
+    QColor outline;
     QHash<QString, QIcon> icons;
 };
 
@@ -116,17 +146,40 @@ QIcon toolbarIcon(const QString& key)
         return QIcon();
 
     IconCache& cache = iconCache();
-    // Icons found under one theme may not exist under the next.
+    // Icons found under one theme may not exist under the next, and the own drawings
+    // follow the toolbar's colour.
     const QString currentTheme = QIcon::themeName();
-    if (currentTheme != cache.themeName) {
+    const QColor outline = toolbarOutline();
+    if (currentTheme != cache.themeName || outline != cache.outline) {
         cache.icons.clear();
         cache.themeName = currentTheme;
+        cache.outline = outline;
     }
 
     auto it = cache.icons.constFind(key);
     if (it == cache.icons.constEnd())
         it = cache.icons.insert(key, lookUp(*source, currentTheme));
     return *it;
+}
+
+QColor toolbarOutlineOn(const QColor& background, const QColor& text)
+{
+    // WCAG's 3:1 for the parts of a picture that make it out.
+    constexpr double Needed = 3.0;
+    const QColor own{QLatin1String(ToolbarOutlineColour)};
+    if (contrastRatio(own, background) >= Needed)
+        return own;
+    if (text.isValid() && contrastRatio(text, background) >= Needed)
+        return text.toRgb();
+    return readableTextOn(background);
+}
+
+QImage toolbarPicture(const QString& key, qreal ratio, const QColor& background, const QColor& outline)
+{
+    const IconSource* source = findSource(key);
+    if (source == nullptr)
+        return {};
+    return drawingAt(*source, ratio, toolbarOutlineOn(background, outline));
 }
 
 QIcon toolbarFallbackIcon(const QString& key)

@@ -14,6 +14,11 @@ bool getDesktopFolder(Settings& settings)
     // start would restore the defaults and report it again.
     if (!isUsableFolder(QDir::toNativeSeparators(folder)))
         folder = QDir::homePath();
+    // Without a home folder at all, the folder the program was started in, or the root.
+    if (!isUsableFolder(QDir::toNativeSeparators(folder)))
+        folder = QDir::currentPath();
+    if (!isUsableFolder(QDir::toNativeSeparators(folder)))
+        folder = QDir::rootPath();
     settings.defaultFolder = QDir::toNativeSeparators(folder);
     return !settings.defaultFolder.isEmpty();
 }

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "settings/tokeninsertion.h"
 
+#include "platform/screenfit.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,6 +54,8 @@ FrmCustomFormat::FrmCustomFormat(Settings& settings, RegistryStringHandler& stor
     buildControls();
     // Its own size, or more where a larger font needs it.
     setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
+    // Where the screen is smaller than the dialog, its contents scroll.
+    fitWindowToRoom(this);
     load(copyJavaScriptNames);
 }
 

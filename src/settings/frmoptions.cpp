@@ -7,6 +7,8 @@
 #include "settings/registrystringhandler.h"
 #include "settings/settings.h"
 
+#include "platform/screenfit.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,6 +95,8 @@ void FrmOptions::fitToFont()
 
     // The dialog's own size unless its texts need more.
     setFixedSize(QSize(DialogWidth, DialogHeight).expandedTo(minimumSizeHint()));
+    // Where the screen is smaller than the dialog, its contents scroll.
+    fitWindowToRoom(this);
 }
 
 void FrmOptions::buildControls()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/registrystringhandler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -61,8 +62,10 @@ QString userSettingsFolder()
 #endif
 
 // QSettings reads its files whole when it opens them: a named pipe in their place would
-// block the program for ever, a device such as /dev/zero would never end. Only regular
-// files (and missing ones) may be read; anything else makes the key unreadable.
+// block the program for ever, a device such as /dev/zero would never end, and a file of
+// gigabytes would take as long and as much memory. Only regular files (and missing ones)
+// no larger than MaxSettingsFileBytes may be read; anything else makes the key unreadable,
+// and unwritable, so the file stays as the user has it.
 bool filesAreSafeToRead(const KeyLocation& location)
 {
 #ifndef Q_OS_UNIX
@@ -75,11 +78,24 @@ bool filesAreSafeToRead(const KeyLocation& location)
                              folder + QLatin1Char('/') + location.organisation + QStringLiteral(".conf")};
     for (const QString& file : files) {
         struct stat status {};
-        if (::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode)
-            && !S_ISDIR(status.st_mode))
+        if (::stat(QFile::encodeName(file).constData(), &status) != 0 || S_ISDIR(status.st_mode))
+            continue;
+        if (!S_ISREG(status.st_mode) || status.st_size > MaxSettingsFileBytes)
             return false;
     }
     return true;
+#endif
+}
+
+// QSettings makes every folder on the way to its file. Without a home folder (an account
+// whose home was removed, a wrong HOME) that would build a home that is not there, so
+// nothing is stored then, as when the settings folder cannot be written.
+bool homeFolderExists()
+{
+#ifndef Q_OS_UNIX
+    return true; // the registry, not files
+#else
+    return QFileInfo(QDir::homePath()).isDir();
 #endif
 }
 
@@ -198,6 +214,8 @@ bool RegistryStringHandler::writeString(quint32 hive, const QString& key, const 
     const auto location = locateKey(hive, key);
     if (!location || !isPlainValueName(valueName))
         return false;
+    if (!homeFolderExists())
+        return false;
     const auto settings = openKey(*location);
     // Nothing is changed on the object unless the lock is free: its destructor would sync.
     if (!settings || !isUsable(*settings) || !lockCanBeTaken(*settings))
@@ -209,7 +227,7 @@ bool RegistryStringHandler::writeString(quint32 hive, const QString& key, const 
 bool RegistryStringHandler::deleteValue(quint32 hive, const QString& key, const QString& valueName)
 {
     const auto location = locateKey(hive, key);
-    if (!location || !isPlainValueName(valueName))
+    if (!location || !isPlainValueName(valueName) || !homeFolderExists())
         return false;
     const auto settings = openKey(*location);
     if (!settings || !isUsable(*settings) || !settings->contains(valueName) || !lockCanBeTaken(*settings))
@@ -221,7 +239,7 @@ bool RegistryStringHandler::deleteValue(quint32 hive, const QString& key, const 
 bool RegistryStringHandler::deleteKey(quint32 hive, const QString& key)
 {
     const auto location = locateKey(hive, key);
-    if (!location)
+    if (!location || !homeFolderExists())
         return false;
     const auto settings = openKey(*location);
     // Like the registry, a key with sub-keys is not deleted.

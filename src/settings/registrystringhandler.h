@@ -8,6 +8,10 @@ namespace huebix {
 // Root key handle values as the store's callers pass them.
 constexpr quint32 HKEY_CURRENT_USER_HIVE = 0x80000001u;
 
+// The largest settings file that is read. The five settings take a few hundred bytes; a
+// larger file is not the program's, and is neither read nor overwritten.
+constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+
 // String values under a key of the per-user settings store (the registry on Windows,
 // the native QSettings store elsewhere). A key "Software\Org\App" is the store of
 // organisation Org and application App; any deeper parts are groups inside it.

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colour maths behind the Colour Details window: the CSS and HSV texts, Lab, OKLCH,
-// the nearest JavaScript name and the WCAG contrast, against published values.
+// The colour maths behind the Colour Details window: the CSS and HSV texts and how they
+// read back, Lab, OKLCH, display-p3, the nearest CSS name, the WCAG contrast and the
+// colour-vision simulations, against published values.
+#include "colour/channeltext.h"
 #include "colour/colourspaces.h"
+#include "colour/colourvision.h"
 #include "colour/detailtexts.h"
 #include "colour/nearestname.h"
 #include "colour/referencetables.h"
+#include "csscolourreader.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <QLocale>
 #include <QTest>
@@ -28,19 +35,82 @@ private slots:
     void fixedText_data();
     void fixedText();
 
-    void publishedSrgbValues_data();
-    void publishedSrgbValues();
+    void roundTrip_data();
+    void roundTrip();
+    void roundTripLattice();
+
+    void publishedValues_data();
+    void publishedValues();
+    void okLchHueAsBrowsers();
 
     void deltaE2000Pairs_data();
     void deltaE2000Pairs();
 
     void nearestName_data();
     void nearestName();
+    void cssNames();
+    void nearestDeltaEFromTheLabTexts();
     void nearestSearchEqualsScan();
 
     void contrast_data();
     void contrast();
+
+    void colourVisionMatrices_data();
+    void colourVisionMatrices();
+    void lookAlike();
 };
+
+namespace {
+
+using huebix::testing::readCssColourClearly;
+
+// Every text row of the window, in order, with a name for messages.
+QList<QPair<const char*, QString>> textRows(const Rgb& c)
+{
+    return {{"hsl", cssHslText(c)},        {"hwb", cssHwbText(c)},     {"hsv", hsvText(c)},
+            {"lab", cssLabText(c)},        {"oklch", cssOklchText(c)}, {"p3", cssDisplayP3Text(c)}};
+}
+
+// Each number of a text written with one decimal fewer, on either side of its value, one
+// number at a time.
+QStringList shortenedTexts(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("-?\\d+\\.(\\d+)"));
+    QStringList shorter;
+    auto it = decimal.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const int decimals = int(m.capturedLength(1)) - 1;
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = m.captured(0).toDouble() * scale;
+        for (const double units : {std::floor(scaled), std::ceil(scaled)}) {
+            QString replaced = text;
+            replaced.replace(m.capturedStart(0), m.capturedLength(0), QString::number(units / scale, 'f', decimals));
+            shorter << replaced;
+        }
+    }
+    return shorter;
+}
+
+// The text reads back as the colour (within half a level of it, before any clamping), and no number of it can lose a decimal and still do so.
+QString roundTripFault(const Rgb& c)
+{
+    for (const auto& [row, text] : textRows(c)) {
+        // Read back without a tie and without clamping: the text names a colour inside sRGB.
+        const auto back = readCssColourClearly(text);
+        if (!back || *back != c)
+            return QStringLiteral("%1 %2 reads back as %3").arg(cssHexText(c), text,
+                                                                back ? cssHexText(*back) : QStringLiteral("nothing"));
+        for (const QString& shorter : shortenedTexts(text)) {
+            // Shorter only with more than the margin the program keeps from half-way points.
+            if (readCssColourClearly(shorter, 2e-4) == c)
+                return QStringLiteral("%1 %2 could be %3").arg(cssHexText(c), text, shorter);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void TestColourDetails::initTestCase()
 {
@@ -55,36 +125,37 @@ void TestColourDetails::texts_data()
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("rgb");
     QTest::addColumn<QString>("hsl");
+    QTest::addColumn<QString>("hwb");
     QTest::addColumn<QString>("hsv");
     QTest::addColumn<QString>("lab");
     QTest::addColumn<QString>("oklch");
+    QTest::addColumn<QString>("p3");
     QTest::addColumn<QString>("nearest");
     QTest::addColumn<QString>("onWhite");
     QTest::addColumn<QString>("onBlack");
 
-    QTest::newRow("255/204/0") << Rgb{255, 204, 0} << "#ffcc00" << "rgb(255 204 0)" << "hsl(48 100% 50%)"
-                               << QString::fromUtf8("48° 100% 100%") << "lab(84.8 8.24 84.79)"
-                               << "oklch(86.5% 0.1768 90.4)" << QString::fromUtf8("gold, ΔE 3.6")
-                               << "1.51:1, fails" << "13.88:1, AAA";
-    QTest::newRow("18/52/171") << Rgb{18, 52, 171} << "#1234ab" << "rgb(18 52 171)" << "hsl(227 81% 37%)"
-                               << QString::fromUtf8("227° 89% 67%") << "lab(26.9 27.60 -67.83)"
-                               << "oklch(39.5% 0.1922 265.1)" << QString::fromUtf8("darkslateblue, ΔE 8.2")
-                               << "9.97:1, AAA" << "";
-    QTest::newRow("grey 128") << Rgb{128, 128, 128} << "#808080" << "rgb(128 128 128)" << "hsl(0 0% 50%)"
-                              << QString::fromUtf8("0° 0% 50%") << "lab(53.6 0.00 0.00)"
-                              << "oklch(60.0% 0.0000 none)" << "gray (exact)"
-                              << "3.94:1, AA large text" << "5.31:1, AA";
-    QTest::newRow("gold") << Rgb{255, 215, 0} << "#ffd700" << "" << "" << "" << "" << "" << "gold (exact)" << "" << "";
-    QTest::newRow("cyan") << Rgb{0, 255, 255} << "#00ffff" << "" << "hsl(180 100% 50%)" << "" << "" << ""
-                          << "cyan (exact)" << "" << "";
-    QTest::newRow("magenta") << Rgb{255, 0, 255} << "" << "" << "hsl(300 100% 50%)" << "" << "" << ""
-                             << "magenta (exact)" << "" << "";
-    QTest::newRow("black") << Rgb{0, 0, 0} << "#000000" << "rgb(0 0 0)" << "hsl(0 0% 0%)"
-                           << QString::fromUtf8("0° 0% 0%") << "lab(0.0 0.00 0.00)" << "oklch(0.0% 0.0000 none)"
-                           << "black (exact)" << "21.00:1, AAA" << "1.00:1, fails";
-    QTest::newRow("white") << Rgb{255, 255, 255} << "#ffffff" << "rgb(255 255 255)" << "hsl(0 0% 100%)"
-                           << QString::fromUtf8("0° 0% 100%") << "lab(100.0 0.00 0.00)"
-                           << "oklch(100.0% 0.0000 none)" << "white (exact)" << "1.00:1, fails" << "21.00:1, AAA";
+    QTest::newRow("255/204/0") << Rgb{255, 204, 0} << "#ffcc00" << "rgb(255 204 0)" << "hsl(48 100% 50%)" << "hwb(48 0% 0%)"
+                               << QString::fromUtf8("48° 100% 100%") << "lab(84.8 8 84.8)" << "oklch(86.5% 0.1768 90.4)" << "color(display-p3 0.97 0.808 0.274)"
+                               << QString::fromUtf8("gold, ΔE 3.4") << "1.51:1, fails" << "13.88:1, AAA";
+    QTest::newRow("18/52/171") << Rgb{18, 52, 171} << "#1234ab" << "rgb(18 52 171)" << "hsl(226.7 81% 37%)" << "hwb(226.7 7% 33%)"
+                               << QString::fromUtf8("226.7° 89.5% 67%") << "lab(26.9 27.6 -67.8)" << "oklch(39.5% 0.192 265.1)" << "color(display-p3 0.107 0.2 0.645)"
+                               << QString::fromUtf8("mediumblue, ΔE 9.2") << "9.97:1, AAA" << "";
+    QTest::newRow("grey 128") << Rgb{128, 128, 128} << "#808080" << "rgb(128 128 128)" << "hsl(none 0% 50.2%)" << "hwb(none 50.2% 50%)"
+                              << QString::fromUtf8("0° 0% 50.2%") << "lab(53.6 0 0)" << "oklch(60% 0 none)" << "color(display-p3 0.502 0.502 0.502)"
+                              << "gray (exact)" << "3.94:1, AA large text" << "5.31:1, AA";
+    QTest::newRow("gold") << Rgb{255, 215, 0} << "#ffd700" << "" << "" << "" << "" << "" << "" << "" << "gold (exact)"
+                          << "" << "";
+    QTest::newRow("cyan") << Rgb{0, 255, 255} << "#00ffff" << "" << "hsl(180 100% 50%)" << "hwb(180 0% 0%)" << ""
+                          << "" << "" << "" << "cyan (exact)" << "" << "";
+    QTest::newRow("magenta") << Rgb{255, 0, 255} << "" << "" << "hsl(300 100% 50%)" << "hwb(300 0% 0%)" << "" << ""
+                             << "" << "" << "magenta (exact)" << "" << "";
+    QTest::newRow("black") << Rgb{0, 0, 0} << "#000000" << "rgb(0 0 0)" << "hsl(none 0% 0%)" << "hwb(none 0% 100%)"
+                           << QString::fromUtf8("0° 0% 0%") << "lab(0 0 0)" << "oklch(0% 0 none)"
+                           << "color(display-p3 0 0 0)" << "black (exact)" << "21.00:1, AAA" << "1.00:1, fails";
+    QTest::newRow("white") << Rgb{255, 255, 255} << "#ffffff" << "rgb(255 255 255)" << "hsl(none 0% 100%)"
+                           << "hwb(none 100% 0%)" << QString::fromUtf8("0° 0% 100%") << "lab(100 0 0)"
+                           << "oklch(100% 0 none)" << "color(display-p3 1 1 1)" << "white (exact)"
+                           << "1.00:1, fails" << "21.00:1, AAA";
 }
 
 void TestColourDetails::texts()
@@ -94,9 +165,11 @@ void TestColourDetails::texts()
         {"hex", cssHexText(colour)},
         {"rgb", cssRgbText(colour)},
         {"hsl", cssHslText(colour)},
+        {"hwb", cssHwbText(colour)},
         {"hsv", hsvText(colour)},
         {"lab", cssLabText(colour)},
         {"oklch", cssOklchText(colour)},
+        {"p3", cssDisplayP3Text(colour)},
         {"nearest", nearestNameText(colour)},
         {"onWhite", contrastText(colour, Rgb{255, 255, 255})},
         {"onBlack", contrastText(colour, Rgb{0, 0, 0})},
@@ -108,19 +181,22 @@ void TestColourDetails::texts()
     }
 }
 
-// Hues that round to a full turn are written 0; greys have hue 0; halves round up.
+// Hues that round to a full turn are written 0; a grey's hue is none in CSS, 0° in HSV.
 void TestColourDetails::hueWrapsAndGreys_data()
 {
     QTest::addColumn<Rgb>("colour");
     QTest::addColumn<QString>("hsl");
     QTest::addColumn<QString>("hsv");
+    QTest::addColumn<QString>("oklch");
 
-    QTest::newRow("hue 359.76 rounds to 0") << Rgb{255, 0, 1} << "hsl(0 100% 50%)" << QString::fromUtf8("0° 100% 100%");
-    QTest::newRow("hue 359.5 rounds to 0") << Rgb{120, 0, 1} << "hsl(0 100% 24%)" << QString::fromUtf8("0° 100% 47%");
-    QTest::newRow("hue 0.5 rounds up") << Rgb{120, 1, 0} << "hsl(1 100% 24%)" << QString::fromUtf8("1° 100% 47%");
-    QTest::newRow("blue side of red") << Rgb{255, 0, 128} << "hsl(330 100% 50%)" << QString::fromUtf8("330° 100% 100%");
-    QTest::newRow("dark grey") << Rgb{1, 1, 1} << "hsl(0 0% 0%)" << QString::fromUtf8("0° 0% 0%");
-    QTest::newRow("light, saturated") << Rgb{255, 254, 255} << "hsl(300 100% 100%)" << QString::fromUtf8("300° 0% 100%");
+    QTest::newRow("hue 359.76 needs its decimal") << Rgb{255, 0, 1} << "hsl(359.8 100% 50%)"
+                                                 << QString::fromUtf8("359.8° 100% 100%") << "";
+    QTest::newRow("hue 359.9 is written 0") << Rgb{255, 0, 0} << "hsl(0 100% 50%)" << QString::fromUtf8("0° 100% 100%")
+                                            << "oklch(62.8% 0.2577 29.23)";
+    QTest::newRow("dark grey") << Rgb{1, 1, 1} << "hsl(none 0% 0.4%)" << QString::fromUtf8("0° 0% 0.4%") << "oklch(7% 0 none)";
+    QTest::newRow("grey 127") << Rgb{127, 127, 127} << "hsl(none 0% 49.8%)" << QString::fromUtf8("0° 0% 49.8%")
+                                << "oklch(59.6% 0 none)";
+    QTest::newRow("light, saturated") << Rgb{255, 254, 255} << "hsl(300 100% 99.8%)" << QString::fromUtf8("300° 0.4% 100%") << "";
 }
 
 void TestColourDetails::hueWrapsAndGreys()
@@ -128,8 +204,14 @@ void TestColourDetails::hueWrapsAndGreys()
     QFETCH(Rgb, colour);
     QFETCH(QString, hsl);
     QFETCH(QString, hsv);
+    QFETCH(QString, oklch);
     QCOMPARE(cssHslText(colour), hsl);
     QCOMPARE(hsvText(colour), hsv);
+    if (!oklch.isEmpty())
+        QCOMPARE(cssOklchText(colour), oklch);
+    const bool grey = colour.red == colour.green && colour.green == colour.blue;
+    QCOMPARE(cssHwbText(colour).startsWith(QLatin1String("hwb(none ")), grey);
+    QCOMPARE(cssOklchText(colour).endsWith(QLatin1String(" none)")), grey);
 }
 
 void TestColourDetails::fixedText_data()
@@ -155,26 +237,90 @@ void TestColourDetails::fixedText()
     QCOMPARE(huebix::fixedText(value, decimals), text);
 }
 
-// Values of the sRGB primaries and secondaries as CSS Color 4 and its sample code give them.
-void TestColourDetails::publishedSrgbValues_data()
+// Colours whose texts were wrong before, and the half-way greys, read back exactly.
+void TestColourDetails::roundTrip_data()
 {
     QTest::addColumn<Rgb>("colour");
-    QTest::addColumn<QString>("lab");
-    QTest::addColumn<QString>("oklch");
-
-    QTest::newRow("red") << Rgb{255, 0, 0} << "lab(54.3 80.80 69.89)" << "oklch(62.8% 0.2577 29.2)";
-    QTest::newRow("lime") << Rgb{0, 255, 0} << "lab(87.8 -79.27 80.99)" << "oklch(86.6% 0.2948 142.5)";
-    QTest::newRow("blue") << Rgb{0, 0, 255} << "lab(29.6 68.29 -112.03)" << "oklch(45.2% 0.3132 264.1)";
-    QTest::newRow("green") << Rgb{0, 128, 0} << "lab(46.3 -47.55 48.59)" << "oklch(52.0% 0.1769 142.5)";
+    QTest::newRow("3/228/234, hsl off by 5 levels") << Rgb{3, 228, 234};
+    QTest::newRow("254/255/255, hsl read as white") << Rgb{254, 255, 255};
+    QTest::newRow("52/206/83, the browsers' oklch hue") << Rgb{52, 206, 83};
+    QTest::newRow("grey 128, hsl 50% is half-way") << Rgb{128, 128, 128};
+    QTest::newRow("grey 127") << Rgb{127, 127, 127};
+    QTest::newRow("dark blue 0/0/1") << Rgb{0, 0, 1};
+    QTest::newRow("hue next to a full turn") << Rgb{255, 0, 1};
+    QTest::newRow("nearly white, blue") << Rgb{254, 254, 255};
+    QTest::newRow("dark, saturated") << Rgb{120, 0, 1};
 }
 
-void TestColourDetails::publishedSrgbValues()
+void TestColourDetails::roundTrip()
 {
     QFETCH(Rgb, colour);
-    QFETCH(QString, lab);
-    QFETCH(QString, oklch);
-    QCOMPARE(cssLabText(colour), lab);
-    QCOMPARE(cssOklchText(colour), oklch);
+    QCOMPARE(roundTripFault(colour), QString());
+}
+
+// Every seventh level of each channel, and the top one: 38^3 colours through every row.
+void TestColourDetails::roundTripLattice()
+{
+    QList<int> levels;
+    for (int v = 0; v < 256; v += 7)
+        levels << v;
+    levels << 255;
+    int faults = 0;
+    for (const int r : levels) {
+        for (const int g : levels) {
+            for (const int b : levels) {
+                const QString fault = roundTripFault(Rgb{r, g, b});
+                if (!fault.isEmpty() && ++faults <= 5)
+                    qWarning("%s", qPrintable(fault));
+            }
+        }
+    }
+    QCOMPARE(faults, 0);
+}
+
+// Values published with CSS Color 4 (its sample code and examples) for sRGB colours.
+void TestColourDetails::publishedValues_data()
+{
+    QTest::addColumn<Rgb>("colour");
+    QTest::addColumn<QList<double>>("lab");
+    QTest::addColumn<QList<double>>("oklch");
+    QTest::addColumn<QList<double>>("p3");
+
+    QTest::newRow("red") << Rgb{255, 0, 0} << QList<double>{54.2905, 80.8049, 69.8910}
+                         << QList<double>{0.62796, 0.25768, 29.234} << QList<double>{0.9175, 0.2003, 0.1386};
+    QTest::newRow("lime") << Rgb{0, 255, 0} << QList<double>{87.8185, -79.2711, 80.9946}
+                          << QList<double>{0.86644, 0.29483, 142.495} << QList<double>{0.4584, 0.9853, 0.2983};
+    QTest::newRow("blue") << Rgb{0, 0, 255} << QList<double>{29.5683, 68.2874, -112.0297}
+                          << QList<double>{0.45201, 0.31321, 264.052} << QList<double>{};
+    QTest::newRow("white") << Rgb{255, 255, 255} << QList<double>{100, 0, 0} << QList<double>{1, 0, -1}
+                           << QList<double>{1, 1, 1};
+}
+
+void TestColourDetails::publishedValues()
+{
+    QFETCH(Rgb, colour);
+    QFETCH(QList<double>, lab);
+    QFETCH(QList<double>, oklch);
+    QFETCH(QList<double>, p3);
+    const Lab l = srgbToLabD50(colour);
+    const double labs[3] = {l.L, l.a, l.b};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::abs(labs[i] - lab[i]) < 0.0006, qPrintable(QString::number(labs[i], 'f', 6)));
+    const OkLch o = srgbToOkLch(colour);
+    QVERIFY2(std::abs(o.L - oklch[0]) < 0.000006, qPrintable(QString::number(o.L, 'f', 7)));
+    QVERIFY2(std::abs(o.chroma - oklch[1]) < 0.000006, qPrintable(QString::number(o.chroma, 'f', 7)));
+    if (oklch[2] >= 0)
+        QVERIFY2(std::abs(o.hue - oklch[2]) < 0.0006, qPrintable(QString::number(o.hue, 'f', 5)));
+    const Channels p = srgbToDisplayP3(colour);
+    for (int i = 0; i < p3.size(); ++i)
+        QVERIFY2(std::abs(p[size_t(i)] - p3[i]) < 0.00006, qPrintable(QString::number(p[size_t(i)], 'f', 6)));
+}
+
+// The recalculated OKLab matrices put this hue at 146.2 as the browsers do; the 2020 ones
+// at 146.1.
+void TestColourDetails::okLchHueAsBrowsers()
+{
+    QCOMPARE(huebix::fixedText(srgbToOkLch(Rgb{52, 206, 83}).hue, 1), QStringLiteral("146.2"));
 }
 
 // The test pairs of Sharma, Wu and Dalal (2005), "The CIEDE2000 color-difference formula:
@@ -252,8 +398,12 @@ void TestColourDetails::nearestName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("exact");
 
-    // Lab D65 makes white L 100 with no hue; a neighbour of white is nearest white, not snow.
     QTest::newRow("next to white") << Rgb{254, 255, 255} << "white" << false;
+    QTest::newRow("rebeccapurple") << Rgb{0x66, 0x33, 0x99} << "rebeccapurple" << true;
+    QTest::newRow("next to rebeccapurple") << Rgb{0x66, 0x33, 0x98} << "rebeccapurple" << false;
+    QTest::newRow("gray before grey") << Rgb{128, 128, 128} << "gray" << true;
+    QTest::newRow("lightgrey before lightgray") << Rgb{0xD3, 0xD3, 0xD3} << "lightgrey" << true;
+    QTest::newRow("near slategray") << Rgb{0x70, 0x80, 0x91} << "slategray" << false;
     QTest::newRow("aliceblue, the first entry") << Rgb{240, 248, 255} << "aliceblue" << true;
     QTest::newRow("yellowgreen, the last entry") << Rgb{154, 205, 50} << "yellowgreen" << true;
     QTest::newRow("aqua is named cyan") << Rgb{0, 255, 255} << "cyan" << true;
@@ -267,13 +417,49 @@ void TestColourDetails::nearestName()
     QFETCH(Rgb, colour);
     QFETCH(QString, name);
     QFETCH(bool, exact);
-    const NearestName nearest = findNearestJavaScriptName(colour);
-    QCOMPARE(preferredJavaScriptName(nearest.position), name);
+    const NearestName nearest = findNearestCssName(colour);
+    QCOMPARE(cssColourName(nearest.position), name);
     QCOMPARE(nearest.exact, exact);
     QCOMPARE(nearest.deltaE == 0.0, exact);
 }
 
-// The search that stops early must answer as the scan of all 140 entries does, on a
+// The 148 CSS names: the JavaScript palette's 140 as they are, then rebeccapurple and the
+// grey spellings; each names its own colour, a shared colour under the JavaScript name.
+void TestColourDetails::cssNames()
+{
+    QSet<QString> spellings;
+    for (int i = 0; i < CssNameCount; ++i)
+        spellings.insert(cssNameSpelling(i));
+    QCOMPARE(spellings.size(), 148);
+    for (const char* css : {"rebeccapurple", "grey", "darkgrey", "darkslategrey", "dimgrey", "lightgray",
+                            "lightslategrey", "slategrey", "aqua", "fuchsia", "lightgrey", "gray"})
+        QVERIFY2(spellings.contains(QLatin1String(css)), css);
+    // The JavaScript palette itself has no rebeccapurple.
+    QCOMPARE(findJavaScriptColour(colourLong(Rgb{0x66, 0x33, 0x99})), -1);
+    for (int i = 0; i < CssNameCount; ++i) {
+        const NearestName n = findNearestCssName(cssNameColour(i));
+        QVERIFY(n.exact);
+        QCOMPARE(cssNameColour(n.position), cssNameColour(i));
+        QVERIFY2(n.position == i || n.position < 140, qPrintable(cssNameSpelling(i)));
+    }
+}
+
+// The difference shown can be worked out again from the two lab() texts.
+void TestColourDetails::nearestDeltaEFromTheLabTexts()
+{
+    static const QRegularExpression lab(QStringLiteral("^lab\\((\\S+) (\\S+) (\\S+)\\)$"));
+    auto parse = [](const QString& text) {
+        const auto m = lab.match(text);
+        return Lab{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
+    };
+    for (const Rgb& c : {Rgb{18, 52, 171}, Rgb{255, 204, 0}, Rgb{3, 228, 234}, Rgb{200, 100, 50}, Rgb{1, 2, 3}}) {
+        const NearestName n = findNearestCssName(c);
+        const double deltaE = deltaE2000(parse(cssLabText(c)), parse(cssLabText(cssNameColour(n.position))));
+        QCOMPARE(nearestNameText(c), cssColourName(n.position) + QString::fromUtf8(", ΔE ") + huebix::fixedText(deltaE, 1));
+    }
+}
+
+// The search that stops early must answer as the scan of all 148 entries does, on a
 // lattice through the whole cube (steps of 15 reach every face) plus every grey.
 void TestColourDetails::nearestSearchEqualsScan()
 {
@@ -285,8 +471,8 @@ void TestColourDetails::nearestSearchEqualsScan()
     for (int v = 0; v < 256; ++v)
         colours.append(Rgb{v, v, v});
     for (const Rgb& c : colours) {
-        const NearestName fast = findNearestJavaScriptName(c);
-        const NearestName scan = findNearestJavaScriptNameByScan(c);
+        const NearestName fast = findNearestCssName(c);
+        const NearestName scan = findNearestCssNameByScan(c);
         if (fast.position != scan.position || fast.deltaE != scan.deltaE)
             QFAIL(qPrintable(QStringLiteral("%1: %2 against %3").arg(cssHexText(c))
                                  .arg(fast.position).arg(scan.position)));
@@ -314,6 +500,14 @@ void TestColourDetails::contrast_data()
     QTest::newRow("3.0021 is large text") << Rgb{38, 168, 128} << white << "3.00:1, AA large text";
     QTest::newRow("#595959 on black, 2.998") << Rgb{89, 89, 89} << black << "2.99:1, fails";
     QTest::newRow("same colour") << Rgb{18, 52, 171} << Rgb{18, 52, 171} << "1.00:1, fails";
+    QTest::newRow("black on white is 21 exactly") << black << white << "21.00:1, AAA";
+    // Ratios a hair below a hundredth, which a nudge before the cut pushed up.
+    QTest::newRow("39/83/179 on white, 7.0599999995") << Rgb{39, 83, 179} << white << "7.05:1, AAA";
+    QTest::newRow("107/109/61 on black, 3.87999999997") << Rgb{107, 109, 61} << black << "3.87:1, AA large text";
+    QTest::newRow("126/157/32 on white, 3.1199999996") << Rgb{126, 157, 32} << white << "3.11:1, AA large text";
+    QTest::newRow("135/234/212 on black, 14.7499999998") << Rgb{135, 234, 212} << black << "14.74:1, AAA";
+    QTest::newRow("169/246/209 on black, 16.7899999993") << Rgb{169, 246, 209} << black << "16.78:1, AAA";
+    QTest::newRow("169/247/133 on black, 16.3299999999") << Rgb{169, 247, 133} << black << "16.32:1, AAA";
 }
 
 void TestColourDetails::contrast()
@@ -322,6 +516,66 @@ void TestColourDetails::contrast()
     QFETCH(Rgb, background);
     QFETCH(QString, text);
     QCOMPARE(contrastText(foreground, background), text);
+}
+
+// Machado, Oliveira and Fernandes (2009), severity 1.0: each primary is seen as the
+// matrix's column, clamped and encoded.
+void TestColourDetails::colourVisionMatrices_data()
+{
+    QTest::addColumn<int>("vision");
+    QTest::addColumn<QList<double>>("matrix");
+    QTest::newRow("protanopia") << int(ColourVision::Protanopia)
+                                << QList<double>{0.152286, 1.052583, -0.204868, 0.114503, 0.786281, 0.099216,
+                                                 -0.003882, -0.048116, 1.051998};
+    QTest::newRow("deuteranopia") << int(ColourVision::Deuteranopia)
+                                  << QList<double>{0.367322, 0.860646, -0.227968, 0.280085, 0.672501, 0.047413,
+                                                   -0.011820, 0.042940, 0.968881};
+    QTest::newRow("tritanopia") << int(ColourVision::Tritanopia)
+                                << QList<double>{1.255528, -0.076749, -0.178779, -0.078411, 0.930809, 0.147602,
+                                                 0.004733, 0.691367, 0.303900};
+}
+
+void TestColourDetails::colourVisionMatrices()
+{
+    QFETCH(int, vision);
+    QFETCH(QList<double>, matrix);
+    const auto v = static_cast<ColourVision>(vision);
+    const Rgb primaries[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    for (int column = 0; column < 3; ++column) {
+        int expected[3];
+        for (int row = 0; row < 3; ++row)
+            expected[row] = huebix::testing::eightBit(huebix::testing::fromLinear(std::clamp(matrix[row * 3 + column], 0.0, 1.0)));
+        QCOMPARE(simulateColourVision(primaries[column], v), (Rgb{expected[0], expected[1], expected[2]}));
+    }
+    // Each row sums to 1: white, black and greys are seen as they are.
+    for (const Rgb& grey : {Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{128, 128, 128}})
+        QCOMPARE(simulateColourVision(grey, v), grey);
+}
+
+// Marks told apart in full vision and within ΔE 10 in a simulation are named; a pair
+// already alike in full vision is not (2 and 6 below are named only through mark 1).
+void TestColourDetails::lookAlike()
+{
+    // Achromatopsia: red and a grey of its luminance.
+    QCOMPARE(simulateColourVision(Rgb{255, 0, 0}, ColourVision::Achromatopsia), (Rgb{127, 127, 127}));
+    const std::array<Rgb, 6> marks = {Rgb{255, 0, 0}, Rgb{127, 127, 127}, Rgb{0, 0, 255},
+                                      Rgb{255, 255, 255}, Rgb{0, 0, 0}, Rgb{128, 128, 128}};
+    const auto pairs = lookAlikePairs(marks, ColourVision::Achromatopsia);
+    // 2 and 6 are alike in full vision already: not named.
+    QCOMPARE(lookAlikeText(pairs), QStringLiteral("Marks 1, 2 and 6 look alike"));
+    for (const auto vision : {ColourVision::Protanopia, ColourVision::Deuteranopia, ColourVision::Tritanopia})
+        QVERIFY(lookAlikePairs(marks, vision).empty());
+
+    // Red and green with protanopia, red and orange with deuteranopia; nothing with tritanopia.
+    const std::array<Rgb, 6> hues = {Rgb{255, 0, 0},   Rgb{0, 128, 0},   Rgb{0, 0, 255},
+                                     Rgb{255, 255, 0}, Rgb{255, 128, 0}, Rgb{0, 255, 255}};
+    using Pairs = std::vector<std::pair<int, int>>;
+    QCOMPARE(lookAlikePairs(hues, ColourVision::Protanopia), (Pairs{{0, 1}}));
+    QCOMPARE(lookAlikePairs(hues, ColourVision::Deuteranopia), (Pairs{{0, 4}}));
+    QVERIFY(lookAlikePairs(hues, ColourVision::Tritanopia).empty());
+    QCOMPARE(lookAlikeText({}), QStringLiteral("No marks look alike"));
+    QCOMPARE(lookAlikeText({{1, 2}}), QStringLiteral("Marks 2 and 3 look alike"));
+    QCOMPARE(lookAlikeText({{0, 5}, {1, 2}, {2, 3}}), QStringLiteral("Marks 1 and 6 look alike; marks 2, 3 and 4 look alike"));
 }
 
 QTEST_GUILESS_MAIN(TestColourDetails)

@@ -5,8 +5,11 @@
 #include "mainwindowfixture.h"
 
 #include "colour/referencetables.h"
+#include "colourdetails/colourdetailsopener.h"
 #include "colourdetails/frmcolourdetails.h"
+#include "colourdetails/simulatedmarks.h"
 #include "mainwindow/coloursample.h"
+#include "mainwindow/framepacer.h"
 #include "mainwindow/unexpectederror.h"
 #include "palettewindows/coloursquaregrid.h"
 
@@ -15,7 +18,11 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QWindow>
 
 using namespace huebix;
 using namespace huebix::testing;
@@ -31,6 +38,15 @@ struct DetailsFixture : MainWindowFixture {
     }
 
     FrmColourDetails* details() const { return window->findChild<FrmColourDetails*>(); }
+    // Opens the window and waits until it has the keyboard.
+    FrmColourDetails* openActive()
+    {
+        FrmColourDetails* w = open();
+        w->activateWindow();
+        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
+            qWarning("Colour Details did not become the active window");
+        return w;
+    }
     QLineEdit* field(const char* name) const { return details()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QString text(const char* name) const { return field(name)->text(); }
     QTableWidget* marks() const { return details()->findChild<QTableWidget*>(QStringLiteral("tblOtherMarks")); }
@@ -70,7 +86,17 @@ private slots:
     void oneWindowBroughtToTheFront();
     void closesWithTheMainWindow();
     void rowsOfTheSelectedColour();
-    void copyPutsTheFieldTextAndLeavesTheAutoCopyAlone();
+    void copyWinsOverThePendingAutoCopy();
+    void copySoonAfterAChangeStaysOnTheClipboard();
+    void copyIsConfirmed();
+    void tabLeavesTheMarksTable();
+    void escapeCloses();
+    void opensBesideTheMainWindow();
+    void placeBeside_data();
+    void placeBeside();
+    void pacedAndSetOnlyOnChange();
+    void followsADragEverySecondFrame();
+    void colourVisionRows();
     void followsEveryChange_data();
     void followsEveryChange();
     void followsAScreenPick();
@@ -102,10 +128,11 @@ void TestFrmColourDetails::opensFromTheToolsMenuAndF6()
 {
     DetailsFixture f;
     QVERIFY(f.active);
-    // The Tools menu grows by one item, after Options...
+    // The Tools menu grows by one item, after Options... (and Pick From Screen after it).
     QMenu* tools = f.window->findChild<QMenu*>(QStringLiteral("mnuTools"));
     const auto items = tools->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.at(3), f.action("mnuToolsPickFromScreen"));
     QCOMPARE(items.at(1), f.action("mnuToolsOptions"));
     QAction* item = items.at(2);
     QCOMPARE(item, f.action("mnuToolsColourDetails"));
@@ -169,13 +196,16 @@ void TestFrmColourDetails::rowsOfTheSelectedColour()
         {"txtCssHex", "#ffcc00"},
         {"txtCssRgb", "rgb(255 204 0)"},
         {"txtCssHsl", "hsl(48 100% 50%)"},
+        {"txtCssHwb", "hwb(48 0% 0%)"},
         {"txtHsv", QString::fromUtf8("48° 100% 100%")},
-        {"txtCssLab", "lab(84.8 8.24 84.79)"},
+        {"txtCssLab", "lab(84.8 8 84.8)"},
         {"txtCssOklch", "oklch(86.5% 0.1768 90.4)"},
-        {"txtNearestName", QString::fromUtf8("gold, ΔE 3.6")},
+        {"txtCssDisplayP3", "color(display-p3 0.97 0.808 0.274)"},
+        {"txtNearestName", QString::fromUtf8("gold, ΔE 3.4")},
         {"txtContrastWhite", "1.51:1, fails"},
         {"txtContrastBlack", "13.88:1, AAA"},
     };
+    QCOMPARE(rows.size(), FrmColourDetails::RowCount);
     for (const auto& [name, text] : rows) {
         QCOMPARE(f.text(name), text);
         QVERIFY(f.field(name)->isReadOnly());
@@ -183,23 +213,234 @@ void TestFrmColourDetails::rowsOfTheSelectedColour()
     f.details()->close();
 }
 
-void TestFrmColourDetails::copyPutsTheFieldTextAndLeavesTheAutoCopyAlone()
+// A Copy is what the user wants on the clipboard: the main window's auto-copy still to come
+// for the same change is dropped; the next change copies as usual.
+void TestFrmColourDetails::copyWinsOverThePendingAutoCopy()
 {
     DetailsFixture f;
     f.open();
     f.setColour(18, 52, 171);
     f.tick();
-    const int ticks = f.window->testSeam().clipboardTicks();
     f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyCssOklch"))->click();
     f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyNearestName"))->click();
-    QCOMPARE(f.platform.clipboard.writes,
-             (QStringList{"oklch(39.5% 0.1922 265.1)", QString::fromUtf8("darkslateblue, ΔE 8.2")}));
-    // The main window's copy still comes on its own tick, with its own text.
-    QCOMPARE(f.window->testSeam().clipboardTicks(), ticks);
-    f.tick(2);
+    const QStringList copied = {"oklch(39.5% 0.192 265.1)", QString::fromUtf8("mediumblue, ΔE 9.2")};
+    QCOMPARE(f.platform.clipboard.writes, copied);
+    f.tick(5);
+    QCOMPARE(f.platform.clipboard.writes, copied);
+
+    f.setColour(18, 52, 172);
+    f.tick(3);
     QCOMPARE(f.platform.clipboard.writes.size(), 3);
-    QCOMPARE(f.platform.clipboard.writes.last(), QStringLiteral("#1234AB"));
+    QCOMPARE(f.platform.clipboard.writes.last(), QStringLiteral("#1234AC"));
+    // A Copy after the auto-copy was written replaces it and changes nothing else.
+    f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyCssHex"))->click();
+    f.tick(5);
+    QCOMPARE(f.platform.clipboard.writes.size(), 4);
+    QCOMPARE(f.platform.clipboard.writes.last(), QStringLiteral("#1234ac"));
     f.details()->close();
+}
+
+// The race as a user meets it, on the real timer: a Copy 0.1 s after a change is still
+// on the clipboard a second later.
+void TestFrmColourDetails::copySoonAfterAChangeStaysOnTheClipboard()
+{
+    DetailsFixture f;
+    f.open();
+    f.timer()->start();
+    f.setColour(200, 100, 50);
+    QTest::qWait(100);
+    QVERIFY(f.platform.clipboard.writes.isEmpty());
+    f.details()->findChild<QPushButton*>(QStringLiteral("cmdCopyCssHsl"))->click();
+    QTest::qWait(1000);
+    QCOMPARE(f.platform.clipboard.writes, QStringList{f.text("txtCssHsl")});
+    f.timer()->stop();
+    f.details()->close();
+}
+
+// The copy is shown under the rows and told to a screen reader as a change of the pressed
+// button's description, the event Qt's bridge passes on for the focused control.
+void TestFrmColourDetails::copyIsConfirmed()
+{
+    DetailsFixture f;
+    FrmColourDetails* details = f.openActive();
+    QCOMPARE(QApplication::activeWindow(), details);
+    f.setColour(255, 204, 0);
+    auto* copy = details->findChild<QPushButton*>(QStringLiteral("cmdCopyCssHsl"));
+    auto* confirmation = details->findChild<QLabel*>(QStringLiteral("lblCopied"));
+    QVERIFY(confirmation);
+    QVERIFY(confirmation->text().isEmpty());
+    QVERIFY(!confirmation->isVisible());
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Space);
+    QCOMPARE(f.platform.clipboard.writes.last(), QStringLiteral("hsl(48 100% 50%)"));
+    QCOMPARE(confirmation->text(), QStringLiteral("Copied hsl(48 100% 50%)"));
+    QVERIFY(confirmation->isVisible());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(copy);
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Copied hsl(48 100% 50%)"));
+    // Another row's Copy moves the confirmation; a new colour clears it.
+    auto* other = details->findChild<QPushButton*>(QStringLiteral("cmdCopyCssHex"));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Space);
+    QCOMPARE(confirmation->text(), QStringLiteral("Copied #ffcc00"));
+    QCOMPARE(face->text(QAccessible::Description), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(other)->text(QAccessible::Description),
+             QStringLiteral("Copied #ffcc00"));
+    f.setColour(255, 204, 1);
+    QVERIFY(confirmation->text().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(other)->text(QAccessible::Description), QString());
+    details->close();
+}
+
+// Tab and Shift+Tab pass through the marks table; the arrows move inside it.
+void TestFrmColourDetails::tabLeavesTheMarksTable()
+{
+    DetailsFixture f;
+    FrmColourDetails* details = f.openActive();
+    QCOMPARE(QApplication::activeWindow(), details);
+    QTableWidget* table = f.marks();
+    QVERIFY(!table->tabKeyNavigation());
+    table->setFocus();
+    QVERIFY(table->hasFocus());
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 1);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentColumn(), 1);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), details->findChild<SimulatedMarks*>(QStringLiteral("picProtanopia")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QVERIFY(!table->hasFocus());
+    details->close();
+}
+
+void TestFrmColourDetails::escapeCloses()
+{
+    DetailsFixture f;
+    QPointer<FrmColourDetails> details = f.openActive();
+    QCOMPARE(QApplication::activeWindow(), details.data());
+    // From a field, the focus where the window opens.
+    f.field("txtCssHsl")->setFocus();
+    QTest::keyClick(f.field("txtCssHsl"), Qt::Key_Escape);
+    QTRY_VERIFY(details.isNull() || !details->isVisible());
+    QVERIFY(f.window->isVisible());
+}
+
+// Beside the main window, whole on its screen, and transient for it so it stays above it.
+void TestFrmColourDetails::opensBesideTheMainWindow()
+{
+    DetailsFixture f;
+    FrmColourDetails* details = f.open();
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    const QRect available = f.window->screen()->availableGeometry();
+    QVERIFY2(available.contains(details->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(details->frameGeometry().x()).arg(details->frameGeometry().y())
+                            .arg(details->frameGeometry().width()).arg(details->frameGeometry().height())));
+    QVERIFY(details->windowHandle());
+    QCOMPARE(details->windowHandle()->transientParent(), f.window->windowHandle());
+    details->close();
+}
+
+// Where the window goes for an owner frame and a size, in a 1280 x 1000 area below a panel.
+void TestFrmColourDetails::placeBeside_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("placed");
+    const QSize size(400, 600);
+    QTest::newRow("right of the owner") << QRect(0, 24, 784, 502) << size << QRect(792, 24, 400, 600);
+    QTest::newRow("left of the owner") << QRect(500, 100, 784, 502) << size << QRect(92, 100, 400, 600);
+    QTest::newRow("no room: the side with more, inside") << QRect(300, 24, 900, 502) << size
+                                                         << QRect(0, 24, 400, 600);
+    QTest::newRow("low owner: moved up to fit") << QRect(0, 700, 784, 300) << size << QRect(792, 424, 400, 600);
+    QTest::newRow("owner off the top") << QRect(0, -50, 784, 300) << size << QRect(792, 24, 400, 600);
+}
+
+void TestFrmColourDetails::placeBeside()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QRect, placed);
+    const QRect available(0, 24, 1280, 1000);
+    const QRect result = ColourDetailsOpener::placeBeside(owner, size, available);
+    QCOMPARE(result, placed);
+    QVERIFY(available.contains(result));
+}
+
+// The window paints at most once per display frame, as the main window does, and a
+// refresh that changes nothing sets no field.
+void TestFrmColourDetails::pacedAndSetOnlyOnChange()
+{
+    DetailsFixture f;
+    FrmColourDetails* details = f.open();
+    QVERIFY(details->findChild<FramePacer*>());
+    f.setColour(18, 52, 171);
+    QSignalSpy hex(f.field("txtCssHex"), &QLineEdit::textChanged);
+    QSignalSpy name(f.field("txtNearestName"), &QLineEdit::textChanged);
+    QSignalSpy lab(f.field("txtCssLab"), &QLineEdit::textChanged);
+    // Another mark's name changes the marks table only.
+    f.nameBox(2)->setText(QStringLiteral("Brand green"));
+    QCOMPARE(hex.count(), 0);
+    QCOMPARE(name.count(), 0);
+    // One step of blue: the hex changes, the name does not.
+    f.setColour(18, 52, 172);
+    QCOMPARE(hex.count(), 1);
+    QCOMPARE(name.count(), 0);
+    QCOMPARE(lab.count(), 1);
+    details->close();
+}
+
+// During a scroll bar drag the window catches up every second frame, with the colour of
+// then; letting go shows the final colour at once.
+void TestFrmColourDetails::followsADragEverySecondFrame()
+{
+    DetailsFixture f;
+    f.open();
+    QScrollBar* green = f.bar("hsbGreen");
+    green->setSliderDown(true);
+    green->setValue(10);
+    green->setValue(20);
+    QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff0000"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.text("txtCssHex"), QStringLiteral("#ff1400"), 500);
+    green->setValue(30);
+    green->setSliderDown(false);
+    QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff1e00"));
+    f.details()->close();
+}
+
+// Each row shows the six marks as simulated and says which look alike, in its accessible name too.
+void TestFrmColourDetails::colourVisionRows()
+{
+    DetailsFixture f;
+    FrmColourDetails* details = f.open();
+    QCOMPARE(details->findChild<QLabel*>(QStringLiteral("lblAsSeenWith"))->text(), QStringLiteral("As seen with"));
+    // The default marks: red, yellow, lime, cyan, blue, magenta.
+    const Rgb defaults[6] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}};
+    const char* names[4] = {"Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
+    for (int v = 0; v < ColourVisionCount; ++v) {
+        const QString name = QString::fromLatin1(names[v]);
+        auto* row = details->findChild<SimulatedMarks*>(QStringLiteral("pic") + name);
+        auto* verdict = details->findChild<QLabel*>(QStringLiteral("lbl") + name + QStringLiteral("Alike"));
+        QVERIFY(row && verdict);
+        QCOMPARE(details->findChild<QLabel*>(QStringLiteral("lbl") + name)->text(), name);
+        for (int mark = 0; mark < 6; ++mark)
+            QCOMPARE(row->colours()[size_t(mark)], simulateColourVision(defaults[mark], ColourVision(v)));
+        QVERIFY(!verdict->text().isEmpty());
+        QCOMPARE(accessibleName(row), name + QStringLiteral(": ") + verdict->text());
+        QVERIFY(row->focusPolicy() & Qt::TabFocus);
+    }
+    // Yellow made a grey of the same lightness as mark 1's red as achromatopsia sees it.
+    auto* achromatopsia = details->findChild<QLabel*>(QStringLiteral("lblAchromatopsiaAlike"));
+    QCOMPARE(achromatopsia->text(), QStringLiteral("Marks 1 and 6 look alike; marks 2, 3 and 4 look alike"));
+    f.selectMark(1);
+    f.setColour(127, 127, 127);
+    // Mark 2 now looks like mark 1 and leaves lime and cyan alone.
+    QCOMPARE(achromatopsia->text(), QStringLiteral("Marks 1, 2 and 6 look alike; marks 3 and 4 look alike"));
+    QCOMPARE(accessibleName(details->findChild<SimulatedMarks*>(QStringLiteral("picAchromatopsia"))),
+             QStringLiteral("Achromatopsia: ") + achromatopsia->text());
+    details->close();
 }
 
 // Each way the selected colour changes shows in the window within the same event:
@@ -287,7 +528,7 @@ void TestFrmColourDetails::followsAScreenPick()
     QCOMPARE(f.text("txtCssHex"), QStringLiteral("#ff0000"));
     QTest::mouseRelease(sample, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(f.text("txtCssHex"), QStringLiteral("#1234ab"));
-    QCOMPARE(f.text("txtNearestName"), QString::fromUtf8("darkslateblue, ΔE 8.2"));
+    QCOMPARE(f.text("txtNearestName"), QString::fromUtf8("mediumblue, ΔE 9.2"));
     f.find<QCheckBox>("chkColorPick")->setChecked(false);
     f.details()->close();
 }

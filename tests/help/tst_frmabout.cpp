@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace huebix;
@@ -16,7 +17,8 @@ using namespace huebix::testing;
 namespace {
 
 const QStringList LabelsTopToBottom{
-    QStringLiteral("lblTitle"),        QStringLiteral("lblSlogan"),   QStringLiteral("lblCopyright"),
+    QStringLiteral("lblTitle"),        QStringLiteral("lblVersion"),  QStringLiteral("lblSlogan"),
+    QStringLiteral("lblCopyright"),
     QStringLiteral("lblMoreInfo"),     QStringLiteral("lblLink"),     QStringLiteral("lblFeedbackInfo"),
     QStringLiteral("lblMailLink"),     QStringLiteral("lblDisclaimer")};
 
@@ -79,9 +81,12 @@ void TestFrmAbout::showsItsTexts()
              QStringLiteral("Send comments and suggestions to:"));
     QCOMPARE(label(box, QStringLiteral("lblMailLink"))->text(), feedbackMailAddress());
 
-    const QString rights = label(box, QStringLiteral("lblCopyright"))->text();
-    QVERIFY(!rights.isEmpty());
-    QVERIFY(!rights.contains(QLatin1Char('\n')));
+    // The version the build was made as, and the licence the program is under.
+    QCOMPARE(label(box, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version " HUEBIX_PROJECT_VERSION));
+    QVERIFY(QStringLiteral(HUEBIX_PROJECT_VERSION).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))));
+    QCOMPARE(label(box, QStringLiteral("lblCopyright"))->text(),
+             QStringLiteral("Copyright \u00A9 2004 Orvande. Free software under the GNU General Public License, "
+                            "version 3 or later"));
     // Two sentences: free and without warranties; no responsibility for the consequences of use.
     const QString disclaimer = label(box, QStringLiteral("lblDisclaimer"))->text();
     QCOMPARE(disclaimer.count(QLatin1Char('.')), 2);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -91,6 +92,7 @@ private slots:
     void unreadableFileIsRefused();
     void oneWindowServesEveryTopic();
     void closeAllClosesTheHelpWindow();
+    void escapeClosesTheHelpWindow();
 };
 
 void TestQtHelpViewer::initTestCase()
@@ -101,6 +103,19 @@ void TestQtHelpViewer::initTestCase()
 void TestQtHelpViewer::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestQtHelpViewer::escapeClosesTheHelpWindow()
+{
+    QtHelpViewerService service;
+    QVERIFY(service.displayTopic(HelpFile, QStringLiteral("huebix1.htm")));
+    QPointer<HelpViewerWindow> window = service.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // From the page, where a reader's keys go.
+    window->browser()->setFocus();
+    QTest::keyClick(window->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!service.window());
 }
 
 void TestQtHelpViewer::showsTheMainTopicInTheHelpWindow()
@@ -210,7 +225,9 @@ void TestQtHelpViewer::everyLinkOfEveryPageLeadsToAPage()
     QVERIFY(seen.contains(QStringLiteral("colourdetails.htm")));
     QVERIFY(seen.contains(QStringLiteral("huebix10.htm")));
     QVERIFY(seen.contains(QStringLiteral("exchange.htm")));
-    QCOMPARE(seen.size(), 15);
+    QVERIFY(seen.contains(QStringLiteral("keyboard.htm")));
+    QVERIFY(seen.contains(QStringLiteral("pickanywhere.htm")));
+    QCOMPARE(seen.size(), 17);
 }
 
 void TestQtHelpViewer::loadsPicturesAndStylesheetFromTheFile()

@@ -459,9 +459,16 @@ void TestExchange::colourPickModeLocksImportButNotDrops()
     MainWindowFixture f;
     auto* mode = f.find<QCheckBox>("chkColorPick");
     mode->click();
-    // Import opens a file as Open does, and is locked with it.
-    QVERIFY(!f.action("mnuFileImport")->isEnabled());
+    // Import opens a file as Open does, and is locked with it; the menu says why.
+    const QString locked = QStringLiteral("Uncheck the check box Colour Pick Mode to enable");
+    for (const char* name : {"mnuFileOpen", "mnuFileOpenInNotepad", "mnuFileImport"}) {
+        QVERIFY2(!f.action(name)->isEnabled(), name);
+        QCOMPARE(f.action(name)->toolTip(), locked);
+        QCOMPARE(f.action(name)->statusTip(), locked);
+    }
+    QVERIFY(f.find<QMenu>("mnuFile")->toolTipsVisible());
     QVERIFY(f.action("mnuFileExport")->isEnabled());
+    QCOMPARE(f.action("mnuFileExport")->statusTip(), QString());
     // With the sample row enabled for picking, drops still reach the sample under them.
     QMimeData data;
     data.setText(QStringLiteral("#102030"));
@@ -471,6 +478,9 @@ void TestExchange::colourPickModeLocksImportButNotDrops()
     QCOMPARE(f.window->paletteState().selectedMark, 4);
     mode->click();
     QVERIFY(f.action("mnuFileImport")->isEnabled());
+    // Unlocked, the menu shows no tooltip again: the default one is the command's own text.
+    QCOMPARE(f.action("mnuFileImport")->toolTip(), QStringLiteral("Import Palette"));
+    QCOMPARE(f.action("mnuFileImport")->statusTip(), QString());
     f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }

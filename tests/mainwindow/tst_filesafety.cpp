@@ -18,16 +18,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace huebix;
 using namespace huebix::testing;
 
 namespace {
 
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Sets the time a file, folder or link itself was last written to that many seconds ago.
 bool setAge(const QString& path, int seconds)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-        && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+    const timespec when{static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - seconds), 0};
+    const timespec times[2] = {when, when};
+    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // A palette file in the current layout with these names in its data lines; its blocks carry
@@ -155,6 +165,8 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange_data()
     QTest::newRow("rewrites-it-keep-theirs") << QStringLiteral("rewrite") << true << MessageAnswer::No;
     QTest::newRow("rewrites-it-overwrite") << QStringLiteral("rewrite") << true << MessageAnswer::Yes;
     QTest::newRow("same-size-other-bytes") << QStringLiteral("same-size") << true << MessageAnswer::Yes;
+    // A log-like program that only adds lines at the end.
+    QTest::newRow("appends-to-it-keep-theirs") << QStringLiteral("append") << true << MessageAnswer::No;
     // Nothing of theirs would be lost.
     QTest::newRow("only-touches-it") << QStringLiteral("touch") << false << MessageAnswer::Yes;
     QTest::newRow("deletes-it") << QStringLiteral("delete") << false << MessageAnswer::Yes;
@@ -182,6 +194,9 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
         QVERIFY(writeAll(file, theirs));
     } else if (otherProgram == QLatin1String("same-size")) {
         theirs.replace("1,1,1\r\n", "7,7,7\r\n");
+        QVERIFY(writeAll(file, theirs));
+    } else if (otherProgram == QLatin1String("append")) {
+        theirs += "7,7,7\r\n";
         QVERIFY(writeAll(file, theirs));
     } else if (otherProgram == QLatin1String("touch")) {
         QVERIFY(setAge(file, 3600));
@@ -223,46 +238,144 @@ void TestFileSafety::saveAsksBeforeOverwritingAnotherProgramsChange()
     f.window->close();
 }
 
+// What stands beside the palette under a name.
+enum class Beside {
+    PaletteCopy, // a copy of the palette file, as cp -p makes it
+    Note,        // an 82-byte note of the user's that starts with the palette header line
+    Empty,       // nothing in it, as a save killed right after naming its file leaves it
+    SavedAs,     // the program's own Save As under that name, the palette opened again after
+    HardLink,    // a palette copy that also has a second name
+    OtherUser,   // a palette copy that belongs to someone else
+    SymbolicLink, // a link to a palette copy elsewhere
+    Folder,      // a folder
+};
+Q_DECLARE_METATYPE(Beside)
+
 void TestFileSafety::saveRemovesLeftoversOfAKilledSave_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("palette"); // whole palette file, or other bytes
-    QTest::addColumn<int>("age");      // seconds since it was last written
+    QTest::addColumn<Beside>("beside");
+    QTest::addColumn<int>("age"); // seconds since it was last written
     QTest::addColumn<bool>("removed");
-    QTest::newRow("leftover") << QStringLiteral("colours.txt.qWzRtY") << true << 3600 << true;
-    QTest::newRow("leftover-with-lower-case-first") << QStringLiteral("colours.txt.aBcDeF") << true << 120 << true;
-    // A save of another copy of the program may be on its way.
-    QTest::newRow("written-just-now") << QStringLiteral("colours.txt.qWzRtY") << true << 0 << false;
-    QTest::newRow("not-a-palette") << QStringLiteral("colours.txt.qWzRtY") << false << 3600 << false;
-    // Names a person gives a copy.
-    QTest::newRow("word-in-small-letters") << QStringLiteral("colours.txt.backup") << true << 3600 << false;
-    QTest::newRow("capitalised-word") << QStringLiteral("colours.txt.Backup") << true << 3600 << false;
-    QTest::newRow("word-in-capitals") << QStringLiteral("colours.txt.BACKUP") << true << 3600 << false;
-    QTest::newRow("with-digits") << QStringLiteral("colours.txt.cOpy01") << true << 3600 << false;
-    QTest::newRow("five-letters") << QStringLiteral("colours.txt.qWzRt") << true << 3600 << false;
-    QTest::newRow("another-file") << QStringLiteral("other.txt.qWzRtY") << true << 3600 << false;
+    const auto row = [](const char* tag, const char* name, Beside beside, int age, bool removed) {
+        QTest::newRow(tag) << QString::fromUtf8(name) << beside << age << removed;
+    };
+    // What a killed save of this program leaves, whatever it holds.
+    row("own-leftover", ".colours.txt.huebix-save-qW3zRt", Beside::PaletteCopy, 3600, true);
+    row("own-leftover-two-minutes-old", ".colours.txt.huebix-save-aB9cD0", Beside::PaletteCopy, 120, true);
+    row("own-leftover-empty", ".colours.txt.huebix-save-qW3zRt", Beside::Empty, 3600, true);
+    row("own-leftover-not-a-palette", ".colours.txt.huebix-save-qW3zRt", Beside::Note, 3600, true);
+    // The program's name on a file it cannot prove it abandoned.
+    row("own-name-written-just-now", ".colours.txt.huebix-save-qW3zRt", Beside::PaletteCopy, 0, false);
+    row("own-name-hard-linked", ".colours.txt.huebix-save-qW3zRt", Beside::HardLink, 3600, false);
+    row("own-name-another-users", ".colours.txt.huebix-save-qW3zRt", Beside::OtherUser, 3600, false);
+    row("own-name-symbolic-link", ".colours.txt.huebix-save-qW3zRt", Beside::SymbolicLink, 3600, false);
+    row("own-name-folder", ".colours.txt.huebix-save-qW3zRt", Beside::Folder, 3600, false);
+    // Names close to the program's own that it never makes.
+    row("own-name-seven-characters", ".colours.txt.huebix-save-qW3zRtY", Beside::PaletteCopy, 3600, false);
+    row("own-name-five-characters", ".colours.txt.huebix-save-qW3zR", Beside::PaletteCopy, 3600, false);
+    row("own-name-punctuation", ".colours.txt.huebix-save-qW3z-t", Beside::PaletteCopy, 3600, false);
+    row("own-name-not-hidden", "colours.txt.huebix-save-qW3zRt", Beside::PaletteCopy, 3600, false);
+    row("own-name-in-capitals", ".colours.txt.HUEBIX-SAVE-qW3zRt", Beside::PaletteCopy, 3600, false);
+    row("own-name-of-another-palette", ".other.txt.huebix-save-qW3zRt", Beside::PaletteCopy, 3600, false);
+    // The user's own copies and notes, whatever their suffix, its case or their content.
+    row("old-ver", "colours.txt.OldVer", Beside::PaletteCopy, 3600, false);
+    row("back-up", "colours.txt.BackUp", Beside::PaletteCopy, 3600, false);
+    row("b-a-c-k-u-p", "colours.txt.bACKUP", Beside::PaletteCopy, 3600, false);
+    row("git-hub", "colours.txt.GitHub", Beside::PaletteCopy, 3600, false);
+    row("i-phone", "colours.txt.iPhone", Beside::PaletteCopy, 3600, false);
+    row("my-text-note", "colours.txt.MyText", Beside::Note, 3600, false);
+    row("old-copy-seven-letters", "colours.txt.OldCopy", Beside::PaletteCopy, 3600, false);
+    row("saved-as-in-huebix", "colours.txt.OldVer", Beside::SavedAs, 3600, false);
+    row("small-letters", "colours.txt.backup", Beside::PaletteCopy, 3600, false);
+    row("capitalised", "colours.txt.Backup", Beside::PaletteCopy, 3600, false);
+    row("capitals", "colours.txt.BACKUP", Beside::PaletteCopy, 3600, false);
+    row("with-digits", "colours.txt.cOpy01", Beside::PaletteCopy, 3600, false);
+    row("five-letters", "colours.txt.qWzRt", Beside::PaletteCopy, 3600, false);
+    // Earlier versions' temporary files are left for the user to delete.
+    row("earlier-versions-leftover", "colours.txt.qWzRtY", Beside::PaletteCopy, 3600, false);
+    row("earlier-versions-leftover-small-first", "colours.txt.aBcDeF", Beside::PaletteCopy, 120, false);
+    row("another-file", "other.txt.qWzRtY", Beside::PaletteCopy, 3600, false);
 }
 
 void TestFileSafety::saveRemovesLeftoversOfAKilledSave()
 {
     QFETCH(QString, name);
-    QFETCH(bool, palette);
+    QFETCH(Beside, beside);
     QFETCH(int, age);
     QFETCH(bool, removed);
+
+    if (beside == Beside::OtherUser && ::geteuid() != 0)
+        QSKIP("Giving a file to another user needs root");
 
     MainWindowFixture f(false);
     const QString file = path(QStringLiteral("colours.txt"));
     f.platform.files.answers.enqueue(file);
     f.action("mnuFileSaveAs")->trigger();
-    const QString beside = path(name);
-    QVERIFY(writeAll(beside, palette ? readAll(file) : QByteArray("notes\r\n")));
-    QVERIFY(setAge(beside, age));
+    const QByteArray palette = readAll(file);
+    const QString there = path(name);
+    const QString elsewhere = path(QStringLiteral("elsewhere.txt"));
+    QByteArray content = palette;
+    switch (beside) {
+    case Beside::PaletteCopy:
+    case Beside::HardLink:
+    case Beside::OtherUser:
+        QVERIFY(writeAll(there, palette));
+        break;
+    case Beside::Note:
+        content = paletteFileHeaderBytes() + "Brick for the shop, slate for a blog\r\n";
+        QCOMPARE(content.size(), 82);
+        QVERIFY(writeAll(there, content));
+        break;
+    case Beside::Empty:
+        content.clear();
+        QVERIFY(writeAll(there, content));
+        break;
+    case Beside::SavedAs:
+        // A version kept in Huebix itself, then the palette opened again and changed.
+        f.setColour(4, 4, 4);
+        f.platform.files.answers.enqueue(there);
+        f.action("mnuFileSaveAs")->trigger();
+        content = readAll(there);
+        QVERIFY(content.contains("\r\n4,4,4\r\n"));
+        f.platform.files.answers.enqueue(file);
+        f.action("mnuFileOpen")->trigger();
+        QCOMPARE(f.window->paletteState().paletteFilePath, file);
+        break;
+    case Beside::SymbolicLink:
+        QVERIFY(writeAll(elsewhere, palette));
+        QVERIFY(QFile::link(elsewhere, there));
+        break;
+    case Beside::Folder:
+        QVERIFY(QDir().mkpath(there));
+        content.clear();
+        break;
+    }
+    if (beside == Beside::HardLink)
+        QCOMPARE(::link(encoded(there).constData(), encoded(elsewhere).constData()), 0);
+    if (beside == Beside::OtherUser)
+        QCOMPARE(::chown(encoded(there).constData(), 65534, 65534), 0);
+    QVERIFY(setAge(there, age));
+    // A real leftover beside it shows that the clean-up ran.
+    const QString leftover = path(QStringLiteral(".colours.txt.huebix-save-Zz9Yy8"));
+    QVERIFY(writeAll(leftover, palette));
+    QVERIFY(setAge(leftover, 3600));
 
     f.setColour(5, 5, 5);
     f.action("mnuFileSave")->trigger();
     QCOMPARE(f.platform.messages.calls.size(), 0);
     QVERIFY(readAll(file).contains("\r\n5,5,5\r\n"));
-    QCOMPARE(QFileInfo::exists(beside), !removed);
+    QVERIFY(!QFileInfo::exists(leftover));
+    const QFileInfo after(there);
+    QCOMPARE(after.exists() || after.isSymLink(), !removed);
+    if (!removed) {
+        QCOMPARE(after.isSymLink(), beside == Beside::SymbolicLink);
+        QCOMPARE(after.isDir(), beside == Beside::Folder);
+        if (beside != Beside::Folder)
+            QCOMPARE(readAll(there), content);
+    }
+    if (QFileInfo::exists(elsewhere))
+        QCOMPARE(readAll(elsewhere), palette);
     f.window->close();
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/colourbar.h"
 #include "mainwindow/framepacer.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QtTest>
 
@@ -46,6 +47,7 @@ class TestFramePacer : public QObject {
 private slots:
     void changesWithinAFrameArePaintedOnceAndLast();
     void aChangeAfterAQuietFrameIsPaintedAtOnce();
+    void heldPaintsStayAFrameApart();
     void dragShowsEveryValueAtOnceAndPaintsTheLast();
     void colourBarPaintsEveryCellWhole_data();
     void colourBarPaintsEveryCellWhole();
@@ -90,6 +92,36 @@ void TestFramePacer::aChangeAfterAQuietFrameIsPaintedAtOnce()
     QCoreApplication::processEvents();
     QCOMPARE(log.painted.size(), 1);
     QVERIFY(!pacer.isHolding());
+}
+
+void TestFramePacer::heldPaintsStayAFrameApart()
+{
+    QWidget window;
+    window.resize(80, 80);
+    FramePacer pacer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    pacer.setFrameInterval(LongFrameNs);
+    QElapsedTimer clock;
+    QList<qint64> paintedAt;
+    PaintLog log(&window, [&] {
+        paintedAt.append(clock.nsecsElapsed());
+        return 0;
+    });
+    pacer.paintNow(); // a frame starts now
+    clock.start();
+    // A change just after a held paint waits a whole frame again, as one in a drag does.
+    for (qsizetype held = 1; held <= 3; ++held) {
+        window.update();
+        QCoreApplication::processEvents();
+        QVERIFY2(pacer.isHolding(), qPrintable(QStringLiteral("paint %1 was not held").arg(held)));
+        QTRY_COMPARE(paintedAt.size(), held);
+    }
+    // The timer counts whole milliseconds, rounded down.
+    constexpr qint64 slack = 2LL * 1000 * 1000;
+    QVERIFY(paintedAt[0] >= LongFrameNs - slack);
+    for (qsizetype i = 1; i < paintedAt.size(); ++i)
+        QVERIFY2(paintedAt[i] - paintedAt[i - 1] >= LongFrameNs - slack, qPrintable(QString::number(paintedAt[i] - paintedAt[i - 1])));
 }
 
 void TestFramePacer::dragShowsEveryValueAtOnceAndPaintsTheLast()

@@ -119,6 +119,7 @@ void TestFrmMain::menuEntries_data()
         {"mnuEditFind", "&Find JavaScript Names", "F5"},
         {"mnuToolsCustomFormat", "&Custom Format...", "F8"},
         {"mnuToolsOptions", "&Options...", "F9"},
+        {"mnuToolsPickFromScreen", "&Pick From Screen", "Ctrl+P"},
         {"mnuHelpHelp", "&Help", "F1"},
         {"mnuHomePage", "&Visit Huebix Home Page", ""},
         {"mnuHelpColorProperties", "&Colour Properties...", "F4"},
@@ -160,6 +161,8 @@ void TestFrmMain::toolbarButtons_data()
         {"btnSeparator3", ""},
         {"btnHelp", "Help (F1)"},
         {"btnColorProperties", "Colour Properties (F4)"},
+        {"btnSeparator4", ""},
+        {"mnuToolsPickFromScreen", "Pick From Screen (Ctrl+P)"},
     };
     int position = 0;
     for (const auto& r : rows) {
@@ -175,7 +178,7 @@ void TestFrmMain::toolbarButtons()
     QFETCH(QString, tooltip);
     MainWindowFixture f(false);
     const auto actions = f.find<QToolBar>("tbrTools")->actions();
-    QCOMPARE(actions.size(), 14);
+    QCOMPARE(actions.size(), 16);
     QAction* action = actions.at(position);
     QCOMPARE(action->objectName(), key);
     if (tooltip.isEmpty()) {

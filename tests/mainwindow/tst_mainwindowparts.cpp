@@ -4,6 +4,7 @@
 #include "fakeplatform.h"
 #include "testenvironment.h"
 
+#include "mainwindow/colourbar.h"
 #include "mainwindow/editingpanel.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/marksrow.h"
@@ -42,6 +43,11 @@ private slots:
     void nameBoxShrinksOnlyItsOwnTexts();
     void nameBoxFollowsTheInheritedFont_data();
     void nameBoxFollowsTheInheritedFont();
+    void growthFitsTheScreen_data();
+    void growthFitsTheScreen();
+    void colourBarSharesOutItsWidth_data();
+    void colourBarSharesOutItsWidth();
+    void removedHeightComesOutOfTheLine();
 
 private:
     QFont m_defaultFont;
@@ -278,4 +284,84 @@ void TestMainWindowParts::nameBoxFollowsTheInheritedFont()
 }
 
 HUEBIX_GUI_TEST_MAIN(TestMainWindowParts, QApplication)
+void TestMainWindowParts::growthFitsTheScreen_data()
+{
+    QTest::addColumn<double>("need");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<double>("growth");
+    QTest::newRow("usual-font") << 1.0 << 2.0 << 1.0;
+    QTest::newRow("texts-smaller-than-usual") << 0.8 << 2.0 << 1.0;
+    QTest::newRow("small-screen-usual-font") << 1.0 << 0.7 << 1.0;
+    QTest::newRow("a-little-more-takes-one-step") << 1.01 << 2.0 << 25.0 / 24;
+    QTest::newRow("need-on-a-step") << 1.25 << 2.0 << 1.25;
+    QTest::newRow("step-beyond-room-takes-the-room") << 1.22 << 1.24 << 1.24;
+    QTest::newRow("room-below-need-keeps-need") << 1.5 << 1.2 << 1.5;
+}
+
+void TestMainWindowParts::growthFitsTheScreen()
+{
+    QFETCH(double, need);
+    QFETCH(double, room);
+    QFETCH(double, growth);
+    QCOMPARE(chooseGrowth(need, room), growth);
+}
+
+void TestMainWindowParts::colourBarSharesOutItsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("usual") << 768;
+    QTest::newRow("one-pixel-more") << 769;
+    QTest::newRow("uneven") << 845;
+    QTest::newRow("twice") << 1536;
+}
+
+void TestMainWindowParts::colourBarSharesOutItsWidth()
+{
+    QFETCH(int, width);
+    ColourBar bar;
+    std::array<Rgb, ColourBar::CellCount> cells{};
+    for (int i = 0; i < ColourBar::CellCount; ++i)
+        cells[static_cast<size_t>(i)] = Rgb{i, 255 - i, i / 2};
+    bar.setCells(cells);
+    bar.setBarSize(QSize(width, 20));
+    QCOMPARE(bar.size(), QSize(width, 20));
+    // The cells tile the bar, none more than a pixel wider than another, and a point in a
+    // cell is that cell for the mouse and for the eye.
+    const QImage shot = bar.grab().toImage();
+    int left = 0;
+    for (int i = 0; i < ColourBar::CellCount; ++i) {
+        const QRect r = bar.cellRect(i);
+        QCOMPARE(r.left(), left);
+        QVERIFY2(r.width() == width / 256 || r.width() == width / 256 + 1, qPrintable(QString::number(i)));
+        QCOMPARE(bar.cellAt(r.left()), i);
+        QCOMPARE(bar.cellAt(r.right()), i);
+        const Rgb c = cells[static_cast<size_t>(i)];
+        QCOMPARE(shot.pixelColor(r.left(), 10), QColor(c.red, c.green, c.blue));
+        QCOMPARE(shot.pixelColor(r.right(), 10), QColor(c.red, c.green, c.blue));
+        left = r.left() + r.width();
+    }
+    QCOMPARE(left, width);
+    QCOMPARE(bar.cellAt(-1), -1);
+    QCOMPARE(bar.cellAt(width), -1);
+}
+
+void TestMainWindowParts::removedHeightComesOutOfTheLine()
+{
+    QWidget root;
+    root.resize(100, 200);
+    auto* above = new QWidget(&root);
+    above->setGeometry(0, 0, 100, 20);
+    auto* across = new QWidget(&root);
+    across->setGeometry(0, 30, 100, 60);
+    auto* inner = new QWidget(across);
+    inner->setGeometry(4, 4, 92, 52);
+    auto* below = new QWidget(&root);
+    below->setGeometry(0, 100, 100, 50);
+    removeHeight(&root, 60, 25);
+    QCOMPARE(above->geometry(), QRect(0, 0, 100, 20));
+    QCOMPARE(across->geometry(), QRect(0, 30, 100, 35));
+    QCOMPARE(inner->geometry(), QRect(4, 4, 92, 27));
+    QCOMPARE(below->geometry(), QRect(0, 75, 100, 50));
+}
+
 #include "tst_mainwindowparts.moc"

@@ -369,7 +369,7 @@ private slots:
             const QImage shot = bar->grab().toImage();
             const qreal ratio = shot.devicePixelRatio();
             for (int x = 0; x < shot.width(); ++x) {
-                const int cell = qMin(ColourBar::CellCount - 1, int((x + 0.5) / ratio) / bar->cellWidth());
+                const int cell = qMax(0, bar->cellAt(qMin(bar->width() - 1, int((x + 0.5) / ratio))));
                 const Rgb c = bar->cell(cell);
                 const QColor seen = shot.pixelColor(x, shot.height() / 2);
                 const bool own = seen == QColor(c.red, c.green, c.blue);

@@ -124,6 +124,8 @@ private slots:
     void arrowKeysMoveThePointer_data();
     void arrowKeysMoveThePointer();
     void escapeEndsWithoutApplying();
+    void focusComesBackToTheBarAfterAPick_data();
+    void focusComesBackToTheBarAfterAPick();
     void anotherSelectedMarkPicks();
     void windowHiddenOrGoneDuringAPick();
     void desktopPicker_data();
@@ -476,6 +478,40 @@ void TestScreenPick::escapeEndsWithoutApplying()
     // Outside a pick the keys are not the pick's.
     QTest::keyClick(f.sample(), Qt::Key_Left);
     QVERIFY(f.platform.display.pointerMoves.isEmpty());
+}
+
+void TestScreenPick::focusComesBackToTheBarAfterAPick_data()
+{
+    QTest::addColumn<QString>("barName");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("red bar, released") << QStringLiteral("hsbRed") << false;
+    QTest::newRow("red bar, escape") << QStringLiteral("hsbRed") << true;
+    QTest::newRow("blue bar, released") << QStringLiteral("hsbBlue") << false;
+}
+
+void TestScreenPick::focusComesBackToTheBarAfterAPick()
+{
+    QFETCH(QString, barName);
+    QFETCH(bool, escape);
+    PickFixture f;
+    QVERIFY(f.active);
+    QScrollBar* bar = f.bar(qPrintable(barName));
+    bar->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    const QPoint a(540, 340);
+    f.paint(a, QColor(11, 22, 33));
+
+    // The bars hide while the preview shows, which takes the focus from them.
+    f.press();
+    QVERIFY(f.looksPicking());
+    QVERIFY(QApplication::focusWidget() != bar);
+    f.move(a);
+    if (escape)
+        QTest::keyClick(f.sample(), Qt::Key_Escape);
+    else
+        f.release();
+    QVERIFY(f.looksIdle());
+    QCOMPARE(QApplication::focusWidget(), bar);
 }
 
 void TestScreenPick::anotherSelectedMarkPicks()

@@ -7,6 +7,8 @@
 #include "mainwindow/coloursample.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/magnifier.h"
+#include "mainwindow/pickloupe.h"
+#include "mainwindow/screenpick.h"
 #include "mainwindow/huebixapplication.h"
 #include "mainwindow/unexpectederror.h"
 #include "platform/qtservices.h"
@@ -181,6 +183,13 @@ void TestScreenPickX11::picksSingleDevicePixels()
     f.moveTo(start);
     QTRY_COMPARE(f.picked(), expected({0, 0}));
     QCOMPARE(f.magnifier()->pixels().pixelColor(PickMagnifier::Radius + 1, PickMagnifier::Radius), expected({1, 0}));
+    // The loupe beside the pointer shows the same device pixels, more of them.
+    const PickLoupe* loupe = f.window->findChild<ScreenPick*>()->loupe();
+    QVERIFY(loupe->isVisible());
+    QCOMPARE(loupe->device(), deviceOf(start));
+    QCOMPARE(loupe->pixels().pixelColor(loupe->radius() + 1, loupe->radius()), expected({1, 0}));
+    QCOMPARE(loupe->pixels().pixelColor(loupe->radius() - 5, loupe->radius() + 4), expected({-5, 4}));
+    QVERIFY(!loupe->geometry().contains(QCursor::pos()));
     QCOMPARE(f.magnifier()->pixels().pixelColor(PickMagnifier::Radius, PickMagnifier::Radius - 1), expected({0, -1}));
 
     // The arrow keys step one device pixel (ten with Shift), whatever the ratio.
@@ -207,6 +216,7 @@ void TestScreenPickX11::picksSingleDevicePixels()
     }
     f.release();
     QCOMPARE(f.applied(), expected(offset));
+    QVERIFY(!loupe->isVisible());
 }
 
 HUEBIX_X11_TEST_MAIN(TestScreenPickX11, huebix::HuebixApplication)

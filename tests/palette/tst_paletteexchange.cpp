@@ -112,6 +112,8 @@ private slots:
     void adobeGroupsAndOtherModels();
     void namesThatDoNotFitTheFormat_data();
     void namesThatDoNotFitTheFormat();
+    void controlCharactersInImportedNames_data();
+    void controlCharactersInImportedNames();
     void adobeNameLengthFitsSixteenBits_data();
     void adobeNameLengthFitsSixteenBits();
     void longNamesAreCutAsOpenCutsThem();
@@ -232,6 +234,45 @@ void PaletteExchangeTest::namesThatDoNotFitTheFormat()
     QCOMPARE(palette->names[2], GoldenImportedNames[2]);
 }
 
+void PaletteExchangeTest::controlCharactersInImportedNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("imported");
+    // Every C0 control and DEL, between two letters of a name, as each reader meets it. A
+    // zero unit ends a swatch name, and a line feed or carriage return ends a GIMP line.
+    QList<char16_t> controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls.append(c);
+    controls.append(0x7F);
+    for (const char16_t c : controls) {
+        if (c != 0) {
+            QByteArray body;
+            appendBig16(body, 4);
+            for (const char16_t unit : {char16_t('A'), c, char16_t('B'), char16_t(0)})
+                appendBig16(body, unit);
+            body.append("RGB ", 4);
+            body += floats({0, 0, 1});
+            appendBig16(body, 2);
+            QTest::addRow("adobe U+%04X", unsigned(c)) << aseHeader() + aseBlock(0x0001, body) << QStringLiteral("A B");
+        }
+        if (c != '\n' && c != '\r') {
+            const QByteArray line = QByteArray("0 0 255 A") + char(c) + QByteArray("B\n");
+            QTest::addRow("gimp U+%04X", unsigned(c)) << QByteArray("GIMP Palette\n") + line << QStringLiteral("A B");
+        }
+    }
+}
+
+void PaletteExchangeTest::controlCharactersInImportedNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, imported);
+    const auto palette = readExchangePalette(bytes);
+    QVERIFY(palette);
+    QCOMPARE(palette->fileColours, 1);
+    QCOMPARE(describe(palette->colours[0]), QStringLiteral("0,0,255"));
+    QCOMPARE(palette->names[0], imported);
+}
+
 void PaletteExchangeTest::adobeNameLengthFitsSixteenBits_data()
 {
     QTest::addColumn<QString>("name");
@@ -301,6 +342,9 @@ void PaletteExchangeTest::refusals_data()
     QTest::newRow("ase values cut") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb).left(16));
     QTest::newRow("ase model cut") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", rgb).left(8));
     QTest::newRow("ase empty entry") << aseHeader() + aseBlock(0x0001, QByteArray());
+    // The last entry ends after its name; the group end that follows must not be read as its model.
+    QTest::newRow("ase last entry cut before its model")
+        << aseHeader(3) + goodEntry + aseBlock(0x0001, aseEntryBody("RGB ", rgb).left(6)) + aseBlock(0xC002, QByteArray());
     QTest::newRow("ase broken block after a good one") << aseHeader(2) + goodEntry + aseBlock(0x0001, QByteArray(), 9);
     QTest::newRow("ase only CMYK") << aseHeader() + aseBlock(0x0001, aseEntryBody("CMYK", floats({0, 0, 0, 1})));
     QTest::newRow("ase not a number") << aseHeader() + aseBlock(0x0001, aseEntryBody("RGB ", floats({NAN, 0, 0})));

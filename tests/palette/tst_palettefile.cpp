@@ -197,6 +197,8 @@ void PaletteFileTest::currentColourLine_data()
     QTest::newRow("point-without-fraction") << "7.,0,0" << true << Rgb{7, 0, 0};
     QTest::newRow("fraction-without-whole") << ".6,0,0" << true << Rgb{1, 0, 0};
     QTest::newRow("leading-zeros") << "007,0255,000" << true << Rgb{7, 255, 0};
+    // 2^32 + 5: a whole part of ten digits is refused before it could wrap round to 5.
+    QTest::newRow("ten-digits-that-would-wrap") << "4294967301,0,0" << false << Rgb{};
     QTest::newRow("extra-fields-ignored") << "1,2,3,4" << true << Rgb{1, 2, 3};
     QTest::newRow("extra-junk-field-ignored") << "1,2,3,x" << true << Rgb{1, 2, 3};
     QTest::newRow("plus-sign") << "+5,0,0" << true << Rgb{5, 0, 0};
@@ -354,6 +356,9 @@ void PaletteFileTest::olderLayoutLines_data()
     QTest::newRow("name-of-two-characters") << 3 << "[]" << true << Rgb{255, 128, 64} << "";
     QTest::newRow("name-keeps-inner-text") << 3 << "< a [b] >" << true << Rgb{255, 128, 64}
                                            << " a [b] ";
+    // The enclosing characters may lie beyond U+FFFF: neither half of one stays in the name.
+    QTest::newRow("name-between-roses") << 3 << QString::fromUtf8("\xF0\x9F\x8C\xB9Rose\xF0\x9F\x8C\xB9") << true
+                                        << Rgb{255, 128, 64} << "Rose";
 
     QTest::newRow("red-256") << 6 << "Decimal RGB: (256, 128, 64)" << false << Rgb{} << "";
     QTest::newRow("blue-256-last-mark") << 31 << "Decimal RGB: (0, 0, 256)" << false << Rgb{}

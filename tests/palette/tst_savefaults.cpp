@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "immutableattribute.h"
 
 #include <QtTest>
@@ -161,6 +162,34 @@ QByteArray earlierPaletteBytes()
     return encodePaletteFile(paletteFileLines(names, state.loadedColours, QString()));
 }
 
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count)
+        : m_watched(watched)
+        , m_type(type)
+        , m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    ~EventCounter() override { m_watched->removeEventFilter(this); }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_watched && event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QObject* m_watched;
+    QEvent::Type m_type;
+    int& m_count;
+};
+
 } // namespace
 
 class TestSaveFaults : public QObject {
@@ -173,6 +202,8 @@ private slots:
     void yesWithAFailedSaveKeepsThePalette_data();
     void yesWithAFailedSaveKeepsThePalette();
     void openNeverWaitsForAPipe();
+    void openAndImportGiveUpOnAHangingRead_data();
+    void openAndImportGiveUpOnAHangingRead();
     void fileSizeLimitNeverEndsTheProgram();
 
 private:
@@ -237,7 +268,12 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile_data()
         QStringLiteral("none"),           QStringLiteral("full-disk"),      QStringLiteral("read-only-mount"),
         QStringLiteral("immutable-file"), QStringLiteral("immutable-folder"), QStringLiteral("io-error-on-write"),
         QStringLiteral("io-error-on-fsync"), QStringLiteral("io-error-on-rename"), QStringLiteral("file-size-limit"),
-        QStringLiteral("path-is-folder"), QStringLiteral("path-is-pipe"), QStringLiteral("path-is-device")};
+        QStringLiteral("path-is-folder"), QStringLiteral("path-is-pipe"), QStringLiteral("path-is-device"),
+        // The data did not reach the disk, found out only when it is flushed (a network file
+        // system, a thin-provisioned or compressed disk).
+        QStringLiteral("no-space-on-fsync"), QStringLiteral("quota-on-fsync"),
+        // A file system without unnamed temporary files (NFS, vfat) still saves.
+        QStringLiteral("no-unnamed-files")};
     for (const QString& fault : faults) {
         for (const QString& target : targets) {
             // A file that does not exist yet cannot be immutable.
@@ -294,15 +330,24 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     int injected = 0;
     {
         Undo duringSave;
+        const auto countAndClear = [&injected] {
+            injected = huebix_fault_count();
+            huebix_fault_clear();
+        };
         if (fault.startsWith(QLatin1String("io-error-on-"))) {
             const int kind = fault.endsWith(QLatin1String("write")) ? HuebixFaultWrite
                            : fault.endsWith(QLatin1String("fsync")) ? HuebixFaultSync
                                                                     : HuebixFaultRename;
             huebix_fault_inject(kind, encoded(area + QLatin1Char('/')).constData());
-            duringSave.add([&injected] {
-                injected = huebix_fault_count();
-                huebix_fault_clear();
-            });
+            duringSave.add(countAndClear);
+        } else if (fault.endsWith(QLatin1String("-on-fsync"))) {
+            huebix_fault_inject_errno(HuebixFaultSync, encoded(area + QLatin1Char('/')).constData(),
+                                      fault.startsWith(QLatin1String("quota")) ? EDQUOT : ENOSPC);
+            duringSave.add(countAndClear);
+        } else if (fault == QLatin1String("no-unnamed-files")) {
+            // The unnamed file is asked for in the folder itself.
+            huebix_fault_inject(HuebixFaultNoUnnamedFiles, encoded(area).constData());
+            duringSave.add(countAndClear);
         } else if (fault == QLatin1String("file-size-limit")) {
             rlimit previous{};
             QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
@@ -315,7 +360,9 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
     }
     const QMap<QString, QByteArray> after = treeOf(m_dir->path());
 
-    if (fault == QLatin1String("none")) {
+    if (fault == QLatin1String("none") || fault == QLatin1String("no-unnamed-files")) {
+        if (fault != QLatin1String("none"))
+            QVERIFY2(injected > 0, "no unnamed file was asked for");
         QCOMPARE(f.platform.messages.calls.size(), 0);
         QVERIFY(!f.window->isPaletteChanged());
         QCOMPARE(f.window->paletteState().paletteFilePath, savePath);
@@ -329,7 +376,7 @@ void TestSaveFaults::failedSaveKeepsThePreviousFile()
         return;
     }
 
-    if (fault.startsWith(QLatin1String("io-error-on-")))
+    if (fault.startsWith(QLatin1String("io-error-on-")) || fault.endsWith(QLatin1String("-on-fsync")))
         QVERIFY2(injected > 0, "the failing call was never made");
     QCOMPARE(after, before);
     QCOMPARE(f.platform.messages.calls.size(), 1);
@@ -471,6 +518,85 @@ void TestSaveFaults::openNeverWaitsForAPipe()
              QStringLiteral("The file\r\n\r\n") + pipe + QStringLiteral("\r\n\r\ncould not be opened."));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Huebix - New palette"));
     QCOMPARE(f.window->paletteState().paletteFilePath, QString());
+    f.window->close();
+}
+
+void TestSaveFaults::openAndImportGiveUpOnAHangingRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("closedMeanwhile"); // the user closes the window during the wait
+    QTest::newRow("open") << QStringLiteral("mnuFileOpen") << false;
+    QTest::newRow("import") << QStringLiteral("mnuFileImport") << false;
+    QTest::newRow("open-window-closed-meanwhile") << QStringLiteral("mnuFileOpen") << true;
+    QTest::newRow("import-window-closed-meanwhile") << QStringLiteral("mnuFileImport") << true;
+}
+
+void TestSaveFaults::openAndImportGiveUpOnAHangingRead()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, closedMeanwhile);
+
+    // A regular file whose reads never answer, as on a stalled network or special file system.
+    const QString area = m_dir->filePath(QStringLiteral("area"));
+    QVERIFY(QDir().mkpath(area));
+    const bool import = command == QLatin1String("mnuFileImport");
+    const QString file = area + (import ? QStringLiteral("/palette.gpl") : QStringLiteral("/palette.txt"));
+    PaletteState state;
+    resetColourMarks(state);
+    state.loadedColours[0] = Rgb{10, 20, 30};
+    QVERIFY(writeAll(file, import ? QByteArray("GIMP Palette\n 10 20 30\tMeadow\n")
+                                  : encodePaletteFile(paletteFileLines(state.loadedNames, state.loadedColours, {}))));
+
+    MainWindowFixture f;
+    QVERIFY(f.active);
+    const QString caption = f.window->windowTitle();
+    f.platform.files.answers.enqueue(file);
+
+    // What the window does while the command waits.
+    int paints = 0;
+    bool timerRan = false;
+    bool closeRefused = false;
+    EventCounter painted(f.window.get(), QEvent::Paint, paints);
+    QTimer::singleShot(1000, f.window.get(), [&] {
+        timerRan = true;
+        f.window->update();
+    });
+    if (closedMeanwhile)
+        QTimer::singleShot(2000, f.window.get(), [&] { closeRefused = !f.window->close(); });
+
+    huebix_fault_inject(HuebixFaultBlockingRead, encoded(area + QLatin1Char('/')).constData());
+    QElapsedTimer timer;
+    timer.start();
+    f.action(command.toLatin1().constData())->trigger();
+    const qint64 elapsed = timer.elapsed();
+    const int blockedReads = huebix_fault_count();
+    huebix_fault_clear(); // the abandoned read now ends
+
+    QVERIFY2(blockedReads > 0, "the read never reached the file");
+    QVERIFY(timerRan);
+    QVERIFY2(paints > 0, "the window did not repaint during the wait");
+    if (closedMeanwhile) {
+        QVERIFY(!closeRefused);
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.platform.messages.calls.size(), 0); // nothing is shown for a closed window
+        QCOMPARE(f.window->paletteState().paletteFilePath, QString());
+        return;
+    }
+    // The deadline is 5 s; a second more for a loaded machine.
+    QVERIFY2(elapsed < 6000, qPrintable(QStringLiteral("waited %1 ms").arg(elapsed)));
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.platform.messages.calls.first().text,
+             QStringLiteral("The file\r\n\r\n") + file + QStringLiteral("\r\n\r\ncould not be opened."));
+    QCOMPARE(f.platform.messages.calls.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(f.window->windowTitle(), caption);
+    QVERIFY(!f.window->isPaletteChanged());
+
+    // Once the file answers again, the same command reads it.
+    f.platform.files.answers.enqueue(file);
+    f.action(command.toLatin1().constData())->trigger();
+    QCOMPARE(f.platform.messages.calls.size(), 1);
+    QCOMPARE(f.window->paletteState().markColours[0], (Rgb{10, 20, 30}));
+    f.platform.messages.answers.enqueue(MessageAnswer::No);
     f.window->close();
 }
 

@@ -3,8 +3,12 @@
 // palette file holding exactly its old bytes or exactly its new ones, never a mix or a cut.
 //
 // The test runs this same program as a child that saves two palettes in turn for ever,
-// kills it with SIGKILL at a random moment, and looks at the file; a few hundred times.
+// kills it with SIGKILL at a random moment, and looks at the file; a few hundred times, on
+// the file system as it is and as one without unnamed temporary files (NFS, vfat), where a
+// kill can leave a named temporary file that the next save must remove.
 // The seed is printed; HUEBIX_CRASH_SEED=<seed> replays a run.
+#include "faultshim/faultshim.h"
+#include "palette/atomicfile.h"
 #include "palette/palettefile.h"
 #include "palette/palettetext.h"
 #include "testfiles.h"
@@ -29,6 +33,7 @@ using huebix::testing::contentsOf;
 namespace {
 
 const char* const SavingChildArgument = "--keep-saving";
+const char* const NoUnnamedFilesArgument = "--no-unnamed-files";
 constexpr int Kills = 300;
 
 struct Palette {
@@ -85,11 +90,20 @@ int keepSaving(const QString& path)
 class TestSaveCrash : public QObject {
     Q_OBJECT
 private slots:
+    void killedSaveLeavesOldOrNewBytes_data();
     void killedSaveLeavesOldOrNewBytes();
 };
 
+void TestSaveCrash::killedSaveLeavesOldOrNewBytes_data()
+{
+    QTest::addColumn<bool>("noUnnamedFiles");
+    QTest::newRow("file-system-as-it-is") << false;
+    QTest::newRow("no-unnamed-temporary-files") << true;
+}
+
 void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
 {
+    QFETCH(bool, noUnnamedFiles);
     const QByteArray seedText = qgetenv("HUEBIX_CRASH_SEED");
     const unsigned seed = seedText.isEmpty() ? std::random_device{}() : seedText.toUInt();
     qInfo("seed %u (HUEBIX_CRASH_SEED=%u replays this run)", seed, seed);
@@ -111,8 +125,10 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
         const QByteArray old = contentsOf(path);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(SavingChildArgument), path});
+        QStringList arguments = {QString::fromLatin1(SavingChildArgument), path};
+        if (noUnnamedFiles)
+            arguments.append(QString::fromLatin1(NoUnnamedFilesArgument));
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
         QVERIFY2(child.waitForReadyRead(10000), "the saving child did not start saving");
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
@@ -126,26 +142,43 @@ void TestSaveCrash::killedSaveLeavesOldOrNewBytes()
                                 .arg(kill).arg(seed).arg(now.size())));
         ++(now == old ? unchanged : changed);
 
-        // A kill between naming the temporary file and renaming it may leave that file;
-        // the palette itself is whole either way, and the next save does not trip on it.
+        // A kill between naming the temporary file and renaming it may leave that file under
+        // the program's own name; the palette itself is whole either way. Once it is old
+        // enough that no save can still be writing it, the next save removes it, and nothing
+        // else is left.
         const QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& entry : entries) {
-            if (entry != QLatin1String("palette.txt")) {
-                ++leftovers;
-                QVERIFY(QFile::remove(dir.filePath(entry)));
-            }
+            if (entry == QLatin1String("palette.txt"))
+                continue;
+            ++leftovers;
+            QVERIFY2(isSaveTemporaryName(entry, QStringLiteral("palette.txt")), qPrintable(entry));
+            QFile left(dir.filePath(entry));
+            QVERIFY(left.open(QIODevice::ReadWrite)
+                    && left.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
+        const int next = now == bytes[0] ? 1 : 0;
+        QVERIFY(save(path, next));
+        QCOMPARE(contentsOf(path), bytes[next]);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("palette.txt")});
     }
     qInfo("%d kills: file unchanged %d times, replaced %d times; %d temporary files left behind",
           Kills, unchanged, changed, leftovers);
     // Kills that all gave the same outcome would say little about where in a save they fell.
     QVERIFY2(changed > 0 && unchanged > 0, "the kills never fell on both sides of a save");
+    // Without unnamed files the temporary file has its name for most of a save.
+    if (noUnnamedFiles)
+        QVERIFY2(leftovers > 0, "no kill fell while the temporary file was being written");
 }
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], SavingChildArgument) == 0)
-        return keepSaving(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], SavingChildArgument) == 0) {
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        if (argc == 4 && std::strcmp(argv[3], NoUnnamedFilesArgument) == 0)
+            huebix_fault_inject(HuebixFaultNoUnnamedFiles, "/");
+        return keepSaving(path);
+    }
     QCoreApplication app(argc, argv);
     TestSaveCrash tc;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -9,8 +9,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <memory>
 
 using namespace huebix;
@@ -38,6 +42,15 @@ ColourSquareGrid* gridOf(QWidget* window)
     return window->findChild<ColourSquareGrid*>();
 }
 
+// The Focus events a screen reader would get: the grid each names and the square in it.
+QList<std::pair<QObject*, int>> focusEvents;
+
+void recordFocusEvents(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusEvents.append({event->object(), event->child()});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Palette)
@@ -49,7 +62,11 @@ private slots:
     void arrowsMoveTheRingAndEnterApplies();
     void theRingIsVisibleOnlyWithTheFocus();
     void squaresAreAccessibleButtons();
+    void aScreenReaderFollowsTheRing_data();
+    void aScreenReaderFollowsTheRing();
     void tooltipsShowOverAnInactiveWindow();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
 };
 
 void TestPaletteKeyboard::arrowsMoveTheRingAndEnterApplies_data()
@@ -178,6 +195,57 @@ void TestPaletteKeyboard::squaresAreAccessibleButtons()
     QCOMPARE(grid->currentSquare(), 9);
 }
 
+void TestPaletteKeyboard::aScreenReaderFollowsTheRing_data()
+{
+    QTest::addColumn<Palette>("palette");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("websafe right") << Palette::Websafe << int(Qt::Key_Right) << true;
+    QTest::newRow("websafe down") << Palette::Websafe << int(Qt::Key_Down) << true;
+    QTest::newRow("failsafe end") << Palette::Failsafe << int(Qt::Key_End) << true;
+    QTest::newRow("javascript down") << Palette::JavaScript << int(Qt::Key_Down) << true;
+    QTest::newRow("websafe left at the edge") << Palette::Websafe << int(Qt::Key_Left) << false;
+}
+
+void TestPaletteKeyboard::aScreenReaderFollowsTheRing()
+{
+    QFETCH(Palette, palette);
+    QFETCH(int, key);
+    QFETCH(bool, moves);
+    AppliedColours applied;
+    const std::unique_ptr<QWidget> window = makePalette(palette, applied);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    ColourSquareGrid* grid = gridOf(window.get());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(iface);
+
+    // As a screen reader's bridge does when one starts.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordFocusEvents);
+    focusEvents.clear();
+    const int before = grid->currentSquare();
+    QTest::keyClick(grid, static_cast<Qt::Key>(key));
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    const int after = grid->currentSquare();
+    QCOMPARE(after != before, moves);
+    using Event = std::pair<QObject*, int>;
+    const QList<Event> expected = moves ? QList<Event>{Event{grid, after}} : QList<Event>();
+    QCOMPARE(focusEvents, expected);
+
+    // Only the square under the ring is focused, and only while the grid has the focus.
+    QCOMPARE(iface->focusChild(), iface->child(after));
+    QVERIFY(iface->child(after)->state().focused);
+    QVERIFY(!iface->child(after == 0 ? 1 : 0)->state().focused);
+    grid->clearFocus();
+    QVERIFY(!grid->hasFocus());
+    QVERIFY(!iface->child(after)->state().focused);
+    QVERIFY(!iface->focusChild());
+}
+
 void TestPaletteKeyboard::tooltipsShowOverAnInactiveWindow()
 {
     AppliedColours applied;
@@ -196,6 +264,31 @@ void TestPaletteKeyboard::tooltipsShowOverAnInactiveWindow()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), grid->squareToolTip(40));
     QToolTip::hideText();
+}
+
+void TestPaletteKeyboard::escapeClosesTheWindow_data()
+{
+    QTest::addColumn<Palette>("palette");
+    QTest::newRow("websafe") << Palette::Websafe;
+    QTest::newRow("failsafe") << Palette::Failsafe;
+    QTest::newRow("javascript") << Palette::JavaScript;
+}
+
+void TestPaletteKeyboard::escapeClosesTheWindow()
+{
+    QFETCH(Palette, palette);
+    AppliedColours applied;
+    // Unloaded when closed: the window deletes itself.
+    QPointer<QWidget> window = makePalette(palette, applied).release();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // From the squares, where the keyboard starts.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(applied.calls.isEmpty());
 }
 
 QTEST_MAIN(TestPaletteKeyboard)

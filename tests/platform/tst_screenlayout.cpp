@@ -25,6 +25,8 @@ private slots:
     void deviceOfALogicalPosition();
     void pointerAgreesWithItsEvent_data();
     void pointerAgreesWithItsEvent();
+    void logicalPixelsCoverTheDevicePixels_data();
+    void logicalPixelsCoverTheDevicePixels();
     void nudgeAtTheBorder_data();
     void nudgeAtTheBorder();
 };
@@ -48,6 +50,10 @@ void TestScreenLayout::deviceOfALogicalPosition_data()
     QTest::newRow("2|1 first pixel on the right") << 2.0 << 1.0 << QPointF(1280, 0) << QPoint(1280, 0);
     QTest::newRow("2|1 right side") << 2.0 << 1.0 << QPointF(2000, 1000) << QPoint(2000, 1000);
     QTest::newRow("1.5|1 thirds of a logical pixel") << 1.5 << 1.0 << QPointF(201.0 / 1.5, 131.0 / 1.5) << QPoint(201, 131);
+    // A position past the middle of a device pixel still means that pixel, not the next.
+    QTest::newRow("2|1 inside a device pixel") << 2.0 << 1.0 << QPointF(150.4, 65.3) << QPoint(300, 130);
+    QTest::newRow("1.5|1 inside a device pixel") << 1.5 << 1.0 << QPointF(134.5, 87.6) << QPoint(201, 131);
+    QTest::newRow("1|1.25 inside a device pixel") << 1.0 << 1.25 << QPointF(1280 + 100.7, 80.5) << QPoint(1280 + 125, 100);
     QTest::newRow("left of everything") << 1.0 << 2.0 << QPointF(-1, 10) << none;
 }
 
@@ -86,6 +92,32 @@ void TestScreenLayout::pointerAgreesWithItsEvent()
     QFETCH(QPointF, logical);
     QFETCH(bool, agrees);
     QCOMPARE(sideBySide(leftRatio, rightRatio).agrees(device, logical), agrees);
+}
+
+void TestScreenLayout::logicalPixelsCoverTheDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("device"); // on a monitor whose device pixels start at (1280, 0)
+    QTest::addColumn<QRect>("logical"); // from the monitor's corner
+    QTest::newRow("scale 1") << 1.0 << QRect(1290, 20, 9, 9) << QRect(10, 20, 9, 9);
+    QTest::newRow("scale 2, even start") << 2.0 << QRect(1290, 20, 9, 9) << QRect(5, 10, 5, 5);
+    QTest::newRow("scale 2, odd start") << 2.0 << QRect(1291, 21, 9, 9) << QRect(5, 10, 5, 5);
+    QTest::newRow("scale 1.5, one pixel") << 1.5 << QRect(1281, 1, 1, 1) << QRect(0, 0, 2, 2);
+    QTest::newRow("scale 1.5, the loupe's square") << 1.5 << QRect(1280 + 100, 50, 9, 9) << QRect(66, 33, 7, 7);
+    QTest::newRow("scale 1.25, last pixels") << 1.25 << QRect(1280 + 1275, 1019, 5, 5) << QRect(1020, 815, 4, 5);
+}
+
+void TestScreenLayout::logicalPixelsCoverTheDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, device);
+    QFETCH(QRect, logical);
+    const ScreenArea screen{QRect(1280, 0, 1280, 1024), ratio};
+    const QRect cover = ScreenLayout::logicalCover(device, screen);
+    QCOMPARE(cover, logical);
+    // Every wanted device pixel lies inside what the grab returns.
+    const QRectF covered(QPointF(1280, 0) + QPointF(cover.topLeft()) * ratio, QSizeF(cover.size()) * ratio);
+    QVERIFY(covered.contains(QRectF(device)));
 }
 
 void TestScreenLayout::nudgeAtTheBorder_data()

@@ -3,6 +3,7 @@
 
 #include "platform/applicationicon.h"
 #include "platform/drawnpictures.h"
+#include "platform/fixedpalette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace huebix;
 
@@ -34,6 +36,30 @@ bool hasVisiblePixels(const QImage& image)
         }
     }
     return false;
+}
+
+// The WCAG contrast of a picture's outline on the toolbar: of the median pixel of its edge
+// (the mostly opaque pixels beside transparent ones), drawn on the toolbar's colour.
+double outlineContrast(const QImage& picture, const QColor& background)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto opaque = [&argb](int x, int y) {
+        return x >= 0 && y >= 0 && x < argb.width() && y < argb.height() && qAlpha(argb.pixel(x, y)) >= 128;
+    };
+    QImage shown(argb.size(), QImage::Format_RGB32);
+    shown.fill(background);
+    QPainter(&shown).drawImage(0, 0, argb);
+    QList<double> edge;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (opaque(x, y) && (!opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1)))
+                edge.append(contrastRatio(shown.pixelColor(x, y), background));
+        }
+    }
+    if (edge.isEmpty())
+        return 1.0;
+    std::sort(edge.begin(), edge.end());
+    return edge.at(edge.size() / 2);
 }
 
 void addKeyRows()
@@ -138,6 +164,56 @@ private slots:
         QCOMPARE(built.isNull(), !preDrawn);
         if (preDrawn)
             QCOMPARE(built, expected);
+    }
+
+    // The pictures make themselves out on light and dark toolbars, at both usual densities.
+    void picturesReadOnTheToolbar_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("toolbar");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<qreal>("ratio");
+        const struct {
+            const char* name;
+            QColor toolbar;
+            QColor text;
+        } themes[] = {
+            {"light", QColor(0xEF, 0xEF, 0xEF), Qt::black},
+            {"dark", QColor(0x23, 0x21, 0x21), QColor(0xFC, 0xFC, 0xFC)},
+            {"dark-grey", QColor(0x35, 0x35, 0x35), Qt::white},
+            {"dark-without-light-text", QColor(0x23, 0x21, 0x21), QColor(0x40, 0x40, 0x40)},
+        };
+        for (const auto& theme : themes) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                for (const QString& key : ToolbarKeys)
+                    QTest::addRow("%s-%s-x%g", qPrintable(key), theme.name, ratio) << key << theme.toolbar << theme.text << ratio;
+            }
+        }
+    }
+    void picturesReadOnTheToolbar()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, toolbar);
+        QFETCH(QColor, text);
+        QFETCH(qreal, ratio);
+        const QImage picture = toolbarPicture(key, ratio, toolbar, text);
+        QCOMPARE(picture.size(), QSize(16, 16) * ratio);
+        const double contrast = outlineContrast(picture, toolbar);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("outline contrast %1:1").arg(contrast, 0, 'f', 2)));
+    }
+    // The main window's toolbar draws on the application's colours.
+    void iconsFollowTheToolbarColour()
+    {
+        const QPalette before = QGuiApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x23, 0x21, 0x21));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QGuiApplication::setPalette(dark);
+        const QImage onDark = toolbarFallbackIcon(QStringLiteral("Save")).pixmap(QSize(16, 16)).toImage();
+        QGuiApplication::setPalette(before);
+        QVERIFY(outlineContrast(onDark, QColor(0x23, 0x21, 0x21)) >= 3.0);
+        const QImage onLight = toolbarFallbackIcon(QStringLiteral("Save")).pixmap(QSize(16, 16)).toImage();
+        QVERIFY(outlineContrast(onLight, before.color(QPalette::Window)) >= 3.0);
     }
 
     void unreadablePicturesDrawNothing()

@@ -27,7 +27,15 @@ namespace {
 enum class Outcome { Loads, Restores, Either };
 
 // How the settings file is put in place, for the rows that are not plain file content.
-enum class Placement { Content, Folder, DanglingLink, LinkLoop, Fifo, EndlessDevice, NoPermissions };
+enum class Placement { Content, Folder, DanglingLink, LinkLoop, Fifo, EndlessDevice, NoPermissions, Sparse };
+
+// A settings file of size bytes that sets FormatIndex to 5, padded with a comment.
+QByteArray paddedSettings(int size)
+{
+    QByteArray bytes = "[General]\nFormatIndex=5\n;";
+    bytes += QByteArray(size - bytes.size() - 1, 'x') + '\n';
+    return bytes;
+}
 
 QByteArray garbageBytes(int size, unsigned seed)
 {
@@ -76,6 +84,9 @@ private slots:
     void changeNeverWaitsLongForTheLock_data();
     void changeNeverWaitsLongForTheLock();
     void restoreWaitsForAStuckLockOnce();
+    void oversizedFileIsNeverWritten_data();
+    void oversizedFileIsNeverWritten();
+    void missingHomeCreatesNoFolder();
 
 private:
     std::unique_ptr<TemporaryUserFolders> m_folders;
@@ -120,11 +131,17 @@ void TestHostileSettings::hostileStoreLoadsOrRestores_data()
     row("standard-folder-relative", g + "StandardFolder=.\n", Outcome::Either);
     row("standard-folder-of-control-characters", g + "StandardFolder=\\x1\\x2\\t\n", Outcome::Restores);
 
-    // Text far longer than any real value.
-    row("custom-format-one-megabyte", g + "CustomFormat=" + QByteArray(1 << 20, 'x') + "\n", Outcome::Restores);
-    row("format-index-long-number", g + "FormatIndex=" + QByteArray(100000, '0') + "1\n", Outcome::Restores);
-    row("standard-folder-long-path", g + "StandardFolder=/" + QByteArray(100000, 'a') + "\n", Outcome::Restores);
-    row("long-value-name", g + QByteArray(100000, 'k') + "=1\nFormatIndex=2\n", Outcome::Loads, {}, 2);
+    // Text far longer than any real value, in a file that is still read.
+    row("custom-format-sixty-thousand", g + "CustomFormat=" + QByteArray(60000, 'x') + "\n", Outcome::Restores);
+    row("format-index-long-number", g + "FormatIndex=" + QByteArray(60000, '0') + "1\n", Outcome::Restores);
+    row("standard-folder-long-path", g + "StandardFolder=/" + QByteArray(60000, 'a') + "\n", Outcome::Restores);
+    row("long-value-name", g + QByteArray(60000, 'k') + "=1\nFormatIndex=2\n", Outcome::Loads, {}, 2);
+
+    // A file larger than any the program writes is not read at all: the defaults hold, and
+    // the file stays as it is.
+    row("at-the-size-limit", paddedSettings(MaxSettingsFileBytes), Outcome::Loads, {}, 5);
+    row("one-byte-over-the-size-limit", paddedSettings(MaxSettingsFileBytes + 1), Outcome::Loads, {}, 0);
+    row("custom-format-one-megabyte", g + "CustomFormat=" + QByteArray(1 << 20, 'x') + "\n", Outcome::Loads, {}, 0);
 
     // Keys missing, misplaced or repeated.
     row("empty-file", QByteArray(), Outcome::Loads, {}, 0);
@@ -157,6 +174,8 @@ void TestHostileSettings::hostileStoreLoadsOrRestores_data()
     placed("named-pipe", Placement::Fifo, Outcome::Loads);
     placed("link-to-endless-device", Placement::EndlessDevice, Outcome::Loads);
     placed("no-permissions", Placement::NoPermissions, ::geteuid() == 0 ? Outcome::Restores : Outcome::Loads);
+    // Two gigabytes, nearly all a hole: reading it would take half a minute and gigabytes.
+    placed("sparse-two-gigabytes", Placement::Sparse, Outcome::Loads);
 }
 
 void TestHostileSettings::hostileStoreLoadsOrRestores()
@@ -195,7 +214,12 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
     case Placement::NoPermissions:
         QCOMPARE(::chmod(file.constData(), 0), 0);
         break;
+    case Placement::Sparse:
+        QCOMPARE(::truncate(file.constData(), off_t(2) << 30), 0);
+        break;
     }
+    struct stat placed {};
+    const bool placedExists = ::lstat(file.constData(), &placed) == 0;
 
     Settings settings = usedSettings();
     RecordingStore store;
@@ -219,6 +243,17 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
     } else {
         QVERIFY(areUsable(settings));
         QCOMPARE(store.writes(), QStringList());
+        // Nothing was written to what stands there.
+        struct stat now {};
+        QCOMPARE(::lstat(file.constData(), &now) == 0, placedExists);
+        if (placedExists) {
+            QCOMPARE(now.st_size, placed.st_size);
+            QCOMPARE(now.st_ino, placed.st_ino);
+            QCOMPARE(now.st_mtim.tv_sec, placed.st_mtim.tv_sec);
+            QCOMPARE(now.st_mtim.tv_nsec, placed.st_mtim.tv_nsec);
+        }
+        if (placement == Placement::Content)
+            QCOMPARE(m_folders->settingsFileContent(), content);
         if (formatIndex >= 0)
             QCOMPARE(int(settings.formatIndex), formatIndex);
         if (!customFormat.isNull())
@@ -237,7 +272,7 @@ void TestHostileSettings::hostileStoreLoadsOrRestores()
 }
 
 // What may stand where the store keeps its lock file.
-enum class LockPlacement { Folder, Fifo, LinkToFifo, FreshGarbage, HugeGarbage, StaleGarbage };
+enum class LockPlacement { Folder, Fifo, LinkToFifo, FreshGarbage, HugeGarbage, StaleGarbage, StaleHugeGarbage };
 Q_DECLARE_METATYPE(LockPlacement)
 
 void TestHostileSettings::changeNeverWaitsLongForTheLock_data()
@@ -251,6 +286,8 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock_data()
     QTest::newRow("garbage-of-a-megabyte") << LockPlacement::HugeGarbage << false;
     // Garbage no one has touched for a while is a stale lock, taken over as usual.
     QTest::newRow("garbage-an-hour-old") << LockPlacement::StaleGarbage << true;
+    // Unless it is far too large to be a lock: it is refused before anything reads it.
+    QTest::newRow("garbage-of-a-megabyte-an-hour-old") << LockPlacement::StaleHugeGarbage << false;
 }
 
 void TestHostileSettings::changeNeverWaitsLongForTheLock()
@@ -275,13 +312,15 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock()
         break;
     case LockPlacement::FreshGarbage:
     case LockPlacement::StaleGarbage:
-    case LockPlacement::HugeGarbage: {
+    case LockPlacement::HugeGarbage:
+    case LockPlacement::StaleHugeGarbage: {
         QFile file(lock);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray garbage = garbageBytes(placement == LockPlacement::HugeGarbage ? 1 << 20 : 64, 7);
+        const bool huge = placement == LockPlacement::HugeGarbage || placement == LockPlacement::StaleHugeGarbage;
+        const QByteArray garbage = garbageBytes(huge ? 1 << 20 : 64, 7);
         QCOMPARE(file.write(garbage), garbage.size());
         file.close();
-        if (placement == LockPlacement::StaleGarbage)
+        if (placement == LockPlacement::StaleGarbage || placement == LockPlacement::StaleHugeGarbage)
             QVERIFY(file.open(QIODevice::ReadWrite)
                     && file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         break;
@@ -303,6 +342,8 @@ void TestHostileSettings::changeNeverWaitsLongForTheLock()
         const QFileInfo after(lock);
         QCOMPARE(after.isDir(), placement == LockPlacement::Folder);
         QCOMPARE(after.isSymLink(), placement == LockPlacement::LinkToFifo);
+        if (placement == LockPlacement::StaleHugeGarbage)
+            QCOMPARE(after.size(), qint64(1 << 20));
     }
 }
 
@@ -324,6 +365,69 @@ void TestHostileSettings::restoreWaitsForAStuckLockOnce()
     QCOMPARE(store.writes().size(), 5);
     QVERIFY(areDefaults(settings)); // in memory, as with any other failure to store
     QVERIFY(m_folders->settingsFileContent().contains("FormatIndex=12"));
+}
+
+void TestHostileSettings::oversizedFileIsNeverWritten_data()
+{
+    QTest::addColumn<bool>("sparse");
+    QTest::newRow("a-megabyte-of-text") << false;
+    QTest::newRow("sparse-two-gigabytes") << true;
+}
+
+void TestHostileSettings::oversizedFileIsNeverWritten()
+{
+    QFETCH(bool, sparse);
+    const QByteArray content = sparse ? QByteArray("[General]\nFormatIndex=5\n") : paddedSettings(1 << 20);
+    m_folders->writeSettingsFile(content);
+    const QByteArray file = QFile::encodeName(m_folders->settingsFile());
+    if (sparse)
+        QCOMPARE(::truncate(file.constData(), off_t(2) << 30), 0);
+    struct stat before {};
+    QCOMPARE(::stat(file.constData(), &before), 0);
+
+    // What the Options and Custom Format dialogs store when the user confirms them.
+    RegistryStringHandler store;
+    const QString key = QStringLiteral("Software\\Orvande\\Huebix 2004");
+    QVERIFY(!store.writeString(HKEY_CURRENT_USER_HIVE, key, FormatIndexValueName, QStringLiteral("7")));
+    QVERIFY(!store.writeString(HKEY_CURRENT_USER_HIVE, key, CustomFormatValueName, QStringLiteral("%UR%")));
+    QVERIFY(!store.deleteValue(HKEY_CURRENT_USER_HIVE, key, FormatIndexValueName));
+    QVERIFY(!store.deleteKey(HKEY_CURRENT_USER_HIVE, key));
+    QCOMPARE(storedValue(FormatIndexValueName), QString());
+
+    struct stat after {};
+    QCOMPARE(::stat(file.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    if (!sparse)
+        QCOMPARE(m_folders->settingsFileContent(), content);
+}
+
+void TestHostileSettings::missingHomeCreatesNoFolder()
+{
+    // An account whose home folder is gone: the settings would live below it.
+    const QString missingHome = m_folders->configFolder() + QStringLiteral("/gone/home");
+    const QString config = missingHome + QStringLiteral("/.config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    qputenv("HOME", QFile::encodeName(missingHome));
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_folders->home()));
+
+    // A first run that confirms Options, and a store with an unusable value to restore.
+    RecordingStore store;
+    QVERIFY(!store.writeString(HKEY_CURRENT_USER_HIVE, QStringLiteral("Software\\Orvande\\Huebix 2004"),
+                               FormatIndexValueName, QStringLiteral("3")));
+    Settings settings = usedSettings();
+    const bool restored = loadSettings(settings, store, false);
+    QVERIFY(QDir::setCurrent(started));
+
+    QVERIFY(!restored); // nothing stored reads as a first run
+    QVERIFY(areDefaults(settings));
+    QVERIFY(!QFileInfo::exists(m_folders->configFolder() + QStringLiteral("/gone")));
+    // The dialogs start where the program was started.
+    QCOMPARE(settings.defaultFolder, m_folders->home());
+    QVERIFY(isUsableFolder(settings.standardFolder));
 }
 
 QTEST_GUILESS_MAIN(TestHostileSettings)

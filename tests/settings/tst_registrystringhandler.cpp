@@ -136,7 +136,9 @@ private slots:
         QTest::newRow("not-under-software") << CurrentUser << QStringLiteral("Control\\Orvande\\Huebix 2004") << name;
         QTest::newRow("empty-part") << CurrentUser << QStringLiteral("Software\\\\Orvande\\Huebix 2004") << name;
         QTest::newRow("only-backslashes") << CurrentUser << QStringLiteral("\\\\\\") << name;
+        QTest::newRow("empty-deeper-part") << CurrentUser << QStringLiteral("Software\\Orvande\\Huebix 2004\\\\Deeper") << name;
         QTest::newRow("slash-in-value-name") << CurrentUser << Key << QStringLiteral("Sub/Value");
+        QTest::newRow("backslash-in-value-name") << CurrentUser << Key << QStringLiteral("Sub\\Value");
         QTest::newRow("empty-value-name") << CurrentUser << Key << QString();
     }
     void unknownPlacesFail()

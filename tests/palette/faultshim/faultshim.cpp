@@ -19,6 +19,7 @@ namespace {
 
 std::atomic<int> g_fault{HuebixFaultNone};
 std::atomic<int> g_count{0};
+std::atomic<int> g_errno{EIO};
 char g_prefix[4096] = {};
 
 // The C library's own function of that name, found once.
@@ -58,7 +59,7 @@ bool fails(int fault, bool underPrefix)
     if (g_fault.load(std::memory_order_acquire) != fault || !underPrefix)
         return false;
     g_count.fetch_add(1);
-    errno = EIO;
+    errno = g_errno.load();
     return true;
 }
 
@@ -86,6 +87,12 @@ using Stat64Function = int (*)(const char*, struct stat64*);
 using FstatatFunction = int (*)(int, const char*, struct stat*, int);
 using Fstatat64Function = int (*)(int, const char*, struct stat64*, int);
 using StatxFunction = int (*)(int, const char*, int, unsigned int, struct statx*);
+using OpenFunction = int (*)(const char*, int, ...);
+using OpenatFunction = int (*)(int, const char*, int, ...);
+using ReadFunction = ssize_t (*)(int, void*, size_t);
+using PreadFunction = ssize_t (*)(int, void*, size_t, off_t);
+using Pread64Function = ssize_t (*)(int, void*, size_t, off64_t);
+using ReadvFunction = ssize_t (*)(int, const iovec*, int);
 
 std::atomic<WriteFunction> g_write{nullptr};
 std::atomic<PwriteFunction> g_pwrite{nullptr};
@@ -104,6 +111,50 @@ std::atomic<Stat64Function> g_lstat64{nullptr};
 std::atomic<FstatatFunction> g_fstatat{nullptr};
 std::atomic<Fstatat64Function> g_fstatat64{nullptr};
 std::atomic<StatxFunction> g_statx{nullptr};
+std::atomic<OpenFunction> g_open{nullptr};
+std::atomic<OpenFunction> g_open64{nullptr};
+std::atomic<OpenatFunction> g_openat{nullptr};
+std::atomic<OpenatFunction> g_openat64{nullptr};
+std::atomic<ReadFunction> g_read{nullptr};
+std::atomic<PreadFunction> g_pread{nullptr};
+std::atomic<Pread64Function> g_pread64{nullptr};
+std::atomic<ReadvFunction> g_readv{nullptr};
+
+// An open that asks for a file without a name; such an open, like one that creates, passes
+// a mode.
+bool wantsUnnamedFile(int flags)
+{
+#ifdef O_TMPFILE
+    return (flags & O_TMPFILE) == O_TMPFILE;
+#else
+    (void)flags;
+    return false;
+#endif
+}
+
+bool passesMode(int flags)
+{
+    return (flags & O_CREAT) != 0 || wantsUnnamedFile(flags);
+}
+
+bool refusesUnnamedFile(const char* path, int flags)
+{
+    return wantsUnnamedFile(flags) && failsOnPath(HuebixFaultNoUnnamedFiles, path);
+}
+
+// A read of a file under the folder waits as long as the fault is armed (at most a minute,
+// so a forgotten fault cannot hang a test for ever), then fails.
+bool readBlocks(int fd)
+{
+    if (g_fault.load(std::memory_order_acquire) != HuebixFaultBlockingRead || !descriptorUnderPrefix(fd))
+        return false;
+    g_count.fetch_add(1);
+    for (int waited = 0; waited < 6000 && g_fault.load(std::memory_order_acquire) == HuebixFaultBlockingRead;
+         ++waited)
+        usleep(10000);
+    errno = g_errno.load();
+    return true;
+}
 
 // A successful look at a path under the folder reports a regular file; an empty path is a
 // look at an open file, which is left true.
@@ -124,7 +175,13 @@ extern "C" {
 
 void huebix_fault_inject(int fault, const char* pathPrefix)
 {
+    huebix_fault_inject_errno(fault, pathPrefix, fault == HuebixFaultNoUnnamedFiles ? EOPNOTSUPP : EIO);
+}
+
+void huebix_fault_inject_errno(int fault, const char* pathPrefix, int error)
+{
     g_fault.store(HuebixFaultNone, std::memory_order_release);
+    g_errno.store(error);
     std::snprintf(g_prefix, sizeof g_prefix, "%s", pathPrefix ? pathPrefix : "");
     g_count.store(0);
     g_fault.store(fault, std::memory_order_release);
@@ -244,6 +301,90 @@ int fstatat64(int folder, const char* path, struct stat64* status, int flags)
 int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status)
 {
     return looksRegular(nextSymbol("statx", g_statx)(folder, path, flags, mask, status), path, status->stx_mode);
+}
+
+int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (passesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (refusesUnnamedFile(path, flags))
+        return -1;
+    return nextSymbol("open", g_open)(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (passesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (refusesUnnamedFile(path, flags))
+        return -1;
+    return nextSymbol("open64", g_open64)(path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (passesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (refusesUnnamedFile(path, flags))
+        return -1;
+    return nextSymbol("openat", g_openat)(folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (passesMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if (refusesUnnamedFile(path, flags))
+        return -1;
+    return nextSymbol("openat64", g_openat64)(folder, path, flags, mode);
+}
+
+ssize_t read(int fd, void* buffer, size_t count)
+{
+    if (readBlocks(fd))
+        return -1;
+    return nextSymbol("read", g_read)(fd, buffer, count);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    if (readBlocks(fd))
+        return -1;
+    return nextSymbol("pread", g_pread)(fd, buffer, count, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset)
+{
+    if (readBlocks(fd))
+        return -1;
+    return nextSymbol("pread64", g_pread64)(fd, buffer, count, offset);
+}
+
+ssize_t readv(int fd, const iovec* vectors, int count)
+{
+    if (readBlocks(fd))
+        return -1;
+    return nextSymbol("readv", g_readv)(fd, vectors, count);
 }
 
 } // extern "C"
