@@ -37,6 +37,28 @@ stop_program() {
 }
 trap stop_program EXIT
 
+# huebix.exe --version: a program without a console (Windows' GUI subsystem, as from
+# Explorer) gets Qt's version text in a message box instead of on stdout; it must show that
+# box, titled "Huebix", and not the main window. Its text is in smoke-version.png.
+(cd "$APP_DIR" && exec wine huebix.exe --version) >/dev/null 2>&1 &
+version_program=$!
+version_box=""
+for _ in $(seq 1 60); do
+    version_box="$(xdotool search --name '^Huebix$' 2>/dev/null | head -n1 || true)"
+    [ -n "$version_box" ] && break
+    kill -0 "$version_program" 2>/dev/null || break
+    sleep 0.5
+done
+if [ -n "$version_box" ] && ! xdotool search --name '^Huebix - New palette$' >/dev/null 2>&1; then
+    pass "huebix.exe --version shows its message box"
+    import -window root "$APP_DIR/../smoke-version.png" 2>/dev/null || true
+else
+    fail "huebix.exe --version showed no message box titled \"Huebix\" (or opened the main window)"
+fi
+kill "$version_program" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+
 # The program starts and shows its main window with the title of an empty palette.
 (cd "$APP_DIR" && exec wine huebix.exe) >"$APP_DIR/../smoke-huebix.log" 2>&1 &
 program=$!
