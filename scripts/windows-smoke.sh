@@ -34,6 +34,8 @@ program=""
 stop_program() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
+    [ -n "${linux_home:-}" ] && rm -rf "$linux_home"
+    return 0
 }
 trap stop_program EXIT
 
@@ -58,6 +60,34 @@ fi
 kill "$version_program" 2>/dev/null || true
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
+
+# The Linux build saves a new palette first (Save Palette As, F12), with settings of its
+# own, for the Windows program's saved bytes to be compared with; it runs before Wine's
+# windows exist, so the two never compete for the keyboard.
+linux_home="$(mktemp -d)"
+linux_saved="$linux_home/huebix-smoke.txt"
+if [ -n "${HUEBIX_LINUX_PROGRAM:-}" ] && [ -x "$HUEBIX_LINUX_PROGRAM" ]; then
+    env HOME="$linux_home" XDG_CONFIG_HOME="$linux_home/.config" "$HUEBIX_LINUX_PROGRAM" >/dev/null 2>&1 &
+    linux_program=$!
+    linux_window=""
+    for _ in $(seq 1 60); do
+        linux_window="$(xdotool search --pid "$linux_program" --name '^Huebix - New palette$' 2>/dev/null | head -n1 || true)"
+        [ -n "$linux_window" ] && break
+        sleep 0.5
+    done
+    if [ -n "$linux_window" ]; then
+        xdotool windowfocus "$linux_window" 2>/dev/null || true
+        sleep 0.5
+        xdotool key F12
+        sleep 2
+        xdotool type --delay 30 "$linux_saved"
+        sleep 0.5
+        xdotool key Return
+        for _ in $(seq 1 20); do [ -s "$linux_saved" ] && break; sleep 0.5; done
+    fi
+    kill "$linux_program" 2>/dev/null || true
+    wait "$linux_program" 2>/dev/null || true
+fi
 
 # The program starts and shows its main window with the title of an empty palette.
 (cd "$APP_DIR" && exec wine huebix.exe) >"$APP_DIR/../smoke-huebix.log" 2>&1 &
@@ -88,6 +118,33 @@ if [ -n "$window" ]; then
     done
     if [ "$clip" = "#FF0000" ]; then pass "#FF0000 is on the clipboard"
     else fail "the clipboard holds \"$clip\", not #FF0000"; fi
+
+    # Save Palette As (F12) writes the new palette; its bytes must be the Linux build's for
+    # the same marks, saved the same way.
+    saved="$WINEPREFIX/drive_c/huebix-smoke.txt"
+    rm -f "$saved"
+    xdotool windowfocus "$window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key F12
+    for _ in $(seq 1 20); do
+        xdotool search --name '^Save Palette As$' >/dev/null 2>&1 && break
+        sleep 0.5
+    done
+    sleep 1
+    xdotool type --delay 40 'C:\huebix-smoke.txt'
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 1 20); do [ -s "$saved" ] && break; sleep 0.5; done
+    if [ ! -s "$saved" ]; then
+        fail "Save Palette As wrote no C:\\huebix-smoke.txt"
+    elif [ ! -s "$linux_saved" ]; then
+        fail "the Linux build saved no palette to compare with (HUEBIX_LINUX_PROGRAM)"
+    elif cmp -s "$saved" "$linux_saved"; then
+        pass "the saved palette's bytes equal the Linux build's ($(stat -c %s "$saved") bytes)"
+    else
+        fail "the saved palette differs from the Linux build's: cmp $saved $linux_saved"
+    fi
+    xdotool windowfocus "$window" 2>/dev/null || true
 
     # F1 opens the help viewer on the main window's page: chm.dll is loaded and reads the
     # help file beside the program.

@@ -250,5 +250,9 @@ build_libraries
 build_host_tools
 build_huebix
 package_zip
-[ "$mode" = test ] && exec "$HUEBIX_ROOT/scripts/windows-smoke.sh" "$STAGE"
+if [ "$mode" = test ]; then
+    # The Linux program saves the palette the Windows one's bytes are compared with.
+    "${NICE[@]}" cmake --build "$HOST_BUILD" --parallel "$JOBS" --target huebix >/dev/null
+    HUEBIX_LINUX_PROGRAM="$HOST_BUILD/bin/huebix" exec "$HUEBIX_ROOT/scripts/windows-smoke.sh" "$STAGE"
+fi
 exit 0
