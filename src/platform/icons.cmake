@@ -3,7 +3,6 @@
 # and the window icon. They are drawn when the program is built, at the sizes start-up
 # needs, so start-up neither parses SVG nor loads Qt SVG; other sizes are drawn at run time
 # through the SVG image plugin of Qt's SVG module.
-find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 set(HUEBIX_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 set(HUEBIX_TOOLBAR_ICONS
@@ -40,6 +39,18 @@ if(HUEBIX_SANITIZE)
     target_link_options(huebix_drawpictures PRIVATE -fno-sanitize=all)
 endif()
 
+# A cross build cannot run the tool it builds: it takes the one of a build for this machine
+# (scripts/windows.sh builds it), which draws the same pixels with the same Qt.
+set(HUEBIX_HOST_DRAWPICTURES "" CACHE FILEPATH
+    "huebix_drawpictures built for the build machine, used when cross-building")
+if(CMAKE_CROSSCOMPILING AND HUEBIX_HOST_DRAWPICTURES)
+    set(huebix_drawpictures_command ${HUEBIX_HOST_DRAWPICTURES})
+    set(huebix_drawpictures_depends ${HUEBIX_HOST_DRAWPICTURES})
+else()
+    set(huebix_drawpictures_command $<TARGET_FILE:huebix_drawpictures>)
+    set(huebix_drawpictures_depends huebix_drawpictures)
+endif()
+
 # huebix_draw_pictures(NAME PREFIX SIDES FILES...): draws FILES at SIDES and compiles the
 # pixels, uncompressed, into huebix_platform under PREFIX.
 function(huebix_draw_pictures name prefix sides)
@@ -56,8 +67,8 @@ function(huebix_draw_pictures name prefix sides)
         OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:huebix_drawpictures> ${out_dir} ${side_list} ${ARGN}
-        DEPENDS huebix_drawpictures ${ARGN}
+            ${huebix_drawpictures_command} ${out_dir} ${side_list} ${ARGN}
+        DEPENDS ${huebix_drawpictures_depends} ${ARGN}
         COMMENT "Drawing the ${name} pictures at ${side_list} pixels"
         VERBATIM)
     qt_add_resources(huebix_platform huebix_${name}_drawn
@@ -68,5 +79,12 @@ function(huebix_draw_pictures name prefix sides)
     )
 endfunction()
 
-huebix_draw_pictures(toolbar /toolbar "16;32" ${HUEBIX_TOOLBAR_ICON_FILES})
+# Windows scales the desktop by 100 %, 125 %, 150 %, 175 % and 200 %; without Qt SVG to draw the
+# in-between sizes at run time, they are all drawn here.
+if(WIN32 AND NOT TARGET Qt6::Svg)
+    set(huebix_toolbar_sides "16;20;24;28;32")
+else()
+    set(huebix_toolbar_sides "16;32")
+endif()
+huebix_draw_pictures(toolbar /toolbar "${huebix_toolbar_sides}" ${HUEBIX_TOOLBAR_ICON_FILES})
 huebix_draw_pictures(app /app "16;24;32;48" ${HUEBIX_APP_ICON_FILE})

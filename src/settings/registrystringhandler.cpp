@@ -49,14 +49,17 @@ bool isPlainValueName(const QString& valueName)
         && !valueName.contains(QLatin1Char('\\'));
 }
 
+#ifdef Q_OS_UNIX
 // The folder of the per-user settings files, learnt from a store of a name no one uses, so
-// that finding it reads no file that could be in the way.
+// that finding it reads no file that could be in the way. (On Windows the store is the
+// registry, with no files to check.)
 QString userSettingsFolder()
 {
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
                           QStringLiteral("Huebix settings folder probe"), QStringLiteral("probe"));
     return QFileInfo(QFileInfo(probe.fileName()).path()).path();
 }
+#endif
 
 // QSettings reads its files whole when it opens them: a named pipe in their place would
 // block the program for ever, a device such as /dev/zero would never end, and a file of
