@@ -21,7 +21,7 @@ namespace {
 // desktop's own shortcut) may hold them for a moment, and a new window is mapped only
 // after a round trip to the X server.
 constexpr int GrabRetryMs = 20;
-constexpr int GrabAttempts = 250;
+constexpr int GrabAttempts = 500;
 
 } // namespace
 

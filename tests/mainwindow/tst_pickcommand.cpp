@@ -169,7 +169,11 @@ bool TestPickCommand::startPick(QProcess& pick, const QStringList& arguments)
         return false;
     if (waitForPointerHeld(&pick))
         return true;
-    qWarning("the pick did not take the pointer: %s", pick.readAllStandardError().constData());
+    if (pick.state() != QProcess::Running)
+        pick.waitForFinished();
+    qWarning("the pick did not take the pointer (%s, exit %d): %s",
+             pick.state() == QProcess::Running ? "still running" : "ended", pick.exitCode(),
+             pick.readAllStandardError().constData());
     return false;
 }
 
