@@ -207,6 +207,22 @@ private slots:
             QVERIFY2(!room || !details->frameGeometry().intersects(mainFrame), "Colour Details covers the main window");
             details->close();
         }
+        // The History window, modeless and of the program's own, fits as well.
+        {
+            auto* open = main.findChild<QAction*>(QStringLiteral("mnuEditHistory"));
+            QVERIFY(open);
+            open->trigger();
+            QWidget* history = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("frmHistory"))
+                    history = window;
+            }
+            QVERIFY(history);
+            checkFits(history, QStringLiteral("history"));
+            history->close();
+            if (QTest::currentTestFailed())
+                return;
+        }
 
         Settings settings;
         RecordingStore store;
