@@ -90,6 +90,10 @@ FrmMain::~FrmMain()
 {
     if (!m_unloaded)
         unload();
+    // The document and its history go before the controls do: a control that loses the focus
+    // as the window comes down (a name box ending its edit) must not reach them.
+    m_marks->blockSignals(true);
+    m_editing->blockSignals(true);
 }
 
 void FrmMain::connectControls()
