@@ -267,6 +267,12 @@ void MarksRow::refreshPropertyMarks(const MarkColourTable& colours)
         const QString spoken = QStringLiteral("Colour mark %1: %2").arg(i + 1).arg(spokenPropertyMarks(marks));
         if (label->accessibleName() != spoken)
             label->setAccessibleName(spoken);
+        // The mark's option carries them too, so a screen reader moving through the marks hears
+        // each mark's properties with its name and colour.
+        QRadioButton* option = optColor.at(static_cast<size_t>(i));
+        const QString properties = spokenPropertyMarks(marks);
+        if (option->accessibleDescription() != properties)
+            option->setAccessibleDescription(properties);
     }
 }
 

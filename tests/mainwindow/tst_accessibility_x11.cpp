@@ -215,6 +215,10 @@ void TestAccessibilityX11::startUpCodeAndPropertiesAreRead()
     QVERIFY(!properties.isNull());
     QCOMPARE(m_client.name(properties), QStringLiteral("Colour mark 1: websafe, failsafe, JavaScript colour"));
     QCOMPARE(m_client.text(properties), std::optional<QString>(QStringLiteral("WFJ")));
+    // The mark's option, which Tab and the arrows reach, carries the same properties.
+    const AtspiRef option = m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, #FF0000"));
+    QVERIFY(!option.isNull());
+    QTRY_COMPARE(m_client.description(option), QStringLiteral("websafe, failsafe, JavaScript colour"));
 }
 
 void TestAccessibilityX11::controls_data()
@@ -501,7 +505,10 @@ void TestAccessibilityX11::keyboardColourChangesAreSpoken()
     typeValue("Green value", {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2")});
     typeValue("Blue value", {QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Return")});
     QVERIFY2(waitToBeSaid(blue, QStringLiteral("#3366CC, name lime does not match")), qPrintable(saidBelow(blue).join(u'|')));
-    QVERIFY(!m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #3366CC")).isNull());
+    const AtspiRef changed = m_client.find(m_main, QStringLiteral("radio button"), QStringLiteral("Colour mark 1, lime, #3366CC"));
+    QVERIFY(!changed.isNull());
+    // The properties follow the colour once the clipboard has it: #3366CC is websafe only.
+    QTRY_COMPARE(m_client.description(changed), QStringLiteral("websafe"));
 
     // The colour bar: a move says the cell's colour in its name; Space applies it and says it.
     AtspiRef bar;
