@@ -6,6 +6,7 @@
 #include "mainwindow/runninginstance.h"
 #include "mainwindow/standalonepick.h"
 #include "mainwindow/unexpectederror.h"
+#include "palette/paletteexchange.h"
 #include "platform/accessibility.h"
 #include "platform/applicationicon.h"
 #include "platform/deferredicons.h"
@@ -127,9 +128,8 @@ int main(int argc, char* argv[])
 
     if (!request.file.isEmpty()) {
         // Opened as File > Open opens it, or imported as File > Import does.
-        const bool exchange = request.file.endsWith(QStringLiteral(".gpl"), Qt::CaseInsensitive)
-                              || request.file.endsWith(QStringLiteral(".ase"), Qt::CaseInsensitive);
-        const QString command = exchange ? QStringLiteral("mnuFileImport") : QStringLiteral("mnuFileOpen");
+        const QString command =
+            huebix::isImportablePath(request.file) ? QStringLiteral("mnuFileImport") : QStringLiteral("mnuFileOpen");
         QTimer::singleShot(0, &frmMain, [&frmMain, command] {
             if (auto* action = frmMain.findChild<QAction*>(command))
                 action->trigger();

@@ -310,6 +310,15 @@ ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter)
     return {chosenPath + QLatin1String(chosen.extension), chosen.format};
 }
 
+bool isImportablePath(const QString& path)
+{
+    for (const ExchangeFormatRecord& record : ExchangeFormats) {
+        if (record.read && path.endsWith(QLatin1String(record.extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QString exportedPaletteName(const ExportTarget& target)
 {
     const QString fileName = QFileInfo(target.path).fileName();

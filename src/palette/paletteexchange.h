@@ -45,6 +45,8 @@ struct ExportTarget {
     ExchangeFormat format = ExchangeFormat::Gimp;
 };
 ExportTarget exportTargetFor(const QString& chosenPath, int selectedFilter);
+// True when path ends in the extension of a format Import reads (.gpl, .ase, in any case).
+bool isImportablePath(const QString& path);
 
 // The palette's name in an export: the target's file name without the format's extension.
 QString exportedPaletteName(const ExportTarget& target);

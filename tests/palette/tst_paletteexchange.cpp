@@ -125,6 +125,8 @@ private slots:
     void cssNames();
     void exportTarget_data();
     void exportTarget();
+    void importablePath_data();
+    void importablePath();
     void everyChannelSurvivesARoundTrip_data();
     void everyChannelSurvivesARoundTrip();
     void boundedRead();
@@ -433,6 +435,25 @@ void PaletteExchangeTest::exportTarget()
     const ExportTarget target = exportTargetFor(chosen, filter);
     QCOMPARE(target.path, path);
     QCOMPARE(target.format, format);
+}
+
+// A palette named on the command line is imported when Import reads its kind, else opened.
+void PaletteExchangeTest::importablePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("importable");
+    QTest::newRow("gimp") << "/p/a.gpl" << true;
+    QTest::newRow("adobe in upper case") << "/p/a.ASE" << true;
+    QTest::newRow("css is written, not read") << "/p/a.css" << false;
+    QTest::newRow("huebix palette") << "/p/a.txt" << false;
+    QTest::newRow("extension only in the folder") << "/p.gpl/a" << false;
+}
+
+void PaletteExchangeTest::importablePath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, importable);
+    QCOMPARE(isImportablePath(path), importable);
 }
 
 void PaletteExchangeTest::everyChannelSurvivesARoundTrip_data()
